@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <system_error>
 #include <utility>
+
+#include "com/error.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ namespace qv {
 std::string Base64Encode(const std::vector<uint8_t>& bytes) {
   constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   constexpr size_t kSizeLimit = size_t{1} << 29;
-  if (bytes.size() >= kSizeLimit) throw std::system_error(E_FAIL, std::system_category());
+  if (bytes.size() >= kSizeLimit) com::Throw(E_FAIL);
 
   std::string text;
   text.reserve((bytes.size() + 2) / 3 * 4);

@@ -24,7 +24,7 @@ bool ExpandEnvironment(const std::wstring& in, std::wstring& out);
 
 namespace qv {
 
-// RFC 4648 Base64 with padding, on one line. Throws E_FAIL for 2^29 bytes or more.
+// RFC 4648 Base64 with padding, on one line. Throws a com::Error of E_FAIL for 2^29 bytes or more.
 std::string Base64Encode(const std::vector<uint8_t>& bytes);
 
 }  // namespace qv
