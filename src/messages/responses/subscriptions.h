@@ -1,0 +1,36 @@
+// Responses for subscribing to the twelve event families.
+#pragma once
+
+#include "link/response.h"
+#include "messages/requests/subscriptions.h"
+
+namespace qv {
+// clang-format off
+
+QV_RESPONSE(CRequestCacheUpdateEventsResponse, CRequestCacheUpdateEventsRequest);
+QV_RESPONSE(CCancelCacheUpdateEventsResponse, CCancelCacheUpdateEventsRequest);
+QV_RESPONSE(CRequestConsoleOutputEventsResponse, CRequestConsoleOutputEventsRequest);
+QV_RESPONSE(CCancelConsoleOutputEventsResponse, CCancelConsoleOutputEventsRequest);
+QV_RESPONSE(CRequestControllerEventsResponse, CRequestControllerEventsRequest);
+QV_RESPONSE(CCancelControllerEventsResponse, CCancelControllerEventsRequest);
+QV_RESPONSE(CRequestDebugEventsResponse, CRequestDebugEventsRequest);
+QV_RESPONSE(CCancelDebugEventsResponse, CCancelDebugEventsRequest);
+QV_RESPONSE(CRequestGenericProtocolEventsResponse, CRequestGenericProtocolEventsRequest);
+QV_RESPONSE(CCancelGenericProtocolEventsResponse, CCancelGenericProtocolEventsRequest);
+QV_RESPONSE(CRequestHighFreqFileCopyEventsResponse, CRequestHighFreqFileCopyEventsRequest);
+QV_RESPONSE(CCancelHighFreqFileCopyEventsResponse, CCancelHighFreqFileCopyEventsRequest);
+QV_RESPONSE(CRequestLowFreqFileCopyEventsResponse, CRequestLowFreqFileCopyEventsRequest);
+QV_RESPONSE(CCancelLowFreqFileCopyEventsResponse, CCancelLowFreqFileCopyEventsRequest);
+QV_RESPONSE(CRequestChunkstreamEventsResponse, CRequestChunkstreamEventsRequest);
+QV_RESPONSE(CCancelChunkstreamEventsResponse, CCancelChunkstreamEventsRequest);
+QV_RESPONSE(CRequestProcessLockEventsResponse, CRequestProcessLockEventsRequest);
+QV_RESPONSE(CCancelProcessLockEventsResponse, CCancelProcessLockEventsRequest);
+QV_RESPONSE(CRequestServerEventsResponse, CRequestServerEventsRequest);
+QV_RESPONSE(CCancelServerEventsResponse, CCancelServerEventsRequest);
+QV_RESPONSE(CRequestTargetEventsResponse, CRequestTargetEventsRequest);
+QV_RESPONSE(CCancelTargetEventsResponse, CCancelTargetEventsRequest);
+QV_RESPONSE(CRequestViewerEventsResponse, CRequestViewerEventsRequest);
+QV_RESPONSE(CCancelViewerEventsResponse, CCancelViewerEventsRequest);
+
+// clang-format on
+}  // namespace qv
