@@ -2,16 +2,15 @@
 
 #include <windows.h>
 
-#include <system_error>
-
+#include "com/error.h"
 #include "com/handle.h"
 
 namespace qv {
 
-// An unnamed manual-reset event that is not signalled. Throws std::system_error.
+// An unnamed manual-reset event that is not signalled. Throws com::Error.
 inline com::Handle CreateManualResetEvent() {
   com::Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  if (!event) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateEvent");
+  if (!event) com::ThrowLastError();
   return event;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -90,6 +91,21 @@ void Log(int32_t level, const Parts&... parts) noexcept {
     (line << ... << parts);
   } catch (...) {
     // A line that cannot be built must not fail the operation that it describes.
+  }
+}
+
+// Runs `work` where an exception has no caller to go to: a standard one is logged, any other is ignored. False when it
+// threw.
+template <typename Work>
+bool RunAndLogException(Work&& work) noexcept {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& error) {
+    Log(kLogFailure, error.what());
+    return false;
+  } catch (...) {
+    return false;
   }
 }
 
