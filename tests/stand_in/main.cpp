@@ -1,0 +1,29 @@
+// zorvan-hx.exe for tests and examples: a stand-in server that the library can find and start. It ends by itself when
+// it has no more clients.
+
+#include <chrono>
+
+#include "idl/error_codes.h"
+#include "support/pipe_server.h"
+
+namespace {
+
+constexpr std::chrono::seconds kWaitForFirstClient{10};
+constexpr std::chrono::seconds kWaitForNextClient{1};
+constexpr std::chrono::minutes kLongestStay{10};
+
+void Answer(const stand_in::Request& request) {
+  request.Fail(HXAPI_SERVER_NOT_IMPLEMENTED, L"The stand-in server does not know this command.");
+}
+
+}  // namespace
+
+int main() {
+  const stand_in::PipeServer server({.on_request = Answer});
+  size_t served = 0;
+  while (server.WaitForConnectionCount(served + 1, served == 0 ? kWaitForFirstClient : kWaitForNextClient)) {
+    served = server.ConnectionCount();
+    if (!server.WaitForNoClients(kLongestStay)) return 1;
+  }
+  return 0;
+}
