@@ -2,24 +2,20 @@
 
 namespace qv {
 
-bool CNotification::Read(CIPCChannel& channel) { return ReadField(channel, TargetHandle); }
+bool CNotification::Read(CIPCChannel& channel) { return Fields().Read(channel); }
 
-bool CNotification::Write(CIPCChannel& channel) const { return WriteField(channel, TargetHandle); }
+bool CNotification::Write(CIPCChannel& channel) const { return Fields().Write(channel); }
 
-bool CErrorNotification::Read(CIPCChannel& channel) {
-  return CNotification::Read(channel) && VisitFields(*this, wire::FieldReader{channel});
+void CNotification::ListFields(wire::FieldList& fields) { fields(L"TargetHandle", TargetHandle); }
+
+void CErrorNotification::ListFields(wire::FieldList& fields) {
+  CNotification::ListFields(fields);
+  VisitFields(*this, fields);
 }
 
-bool CErrorNotification::Write(CIPCChannel& channel) const {
-  return CNotification::Write(channel) && VisitFields(*this, wire::FieldWriter{channel});
-}
-
-bool CGenericProgressNotification::Read(CIPCChannel& channel) {
-  return CNotification::Read(channel) && VisitFields(*this, wire::FieldReader{channel});
-}
-
-bool CGenericProgressNotification::Write(CIPCChannel& channel) const {
-  return CNotification::Write(channel) && VisitFields(*this, wire::FieldWriter{channel});
+void CGenericProgressNotification::ListFields(wire::FieldList& fields) {
+  CNotification::ListFields(fields);
+  VisitFields(*this, fields);
 }
 
 }  // namespace qv

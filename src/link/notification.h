@@ -3,46 +3,44 @@
 
 #include "idl/error_codes.h"
 #include "link/target_handle.h"
-#include "link/wire/codec.h"
+#include "link/wire/field_list.h"
 
 namespace qv {
 
 // A message that the server sends of its own accord. Nothing changes it once it has been read, so any number of threads
 // may share it without a lock.
-class CNotification {
+class CNotification : public wire::Message {
  public:
-  virtual ~CNotification() = default;
-
   virtual uint32_t GetTypeId() const = 0;
   virtual const wchar_t* GetName() const = 0;
 
   // The target handle, then the fields of the intermediate base if there is one, then those of the class.
-  virtual bool Read(CIPCChannel& channel) = 0;
-  virtual bool Write(CIPCChannel& channel) const = 0;
+  virtual bool Read(CIPCChannel& channel);
+  virtual bool Write(CIPCChannel& channel) const;
 
   uint32_t TargetHandle = kNoTarget;
+
+ protected:
+  void ListFields(wire::FieldList& fields) override;
 };
 
 // The failure of a long operation.
 class CErrorNotification : public CNotification {
  public:
-  bool Read(CIPCChannel& channel) override;
-  bool Write(CIPCChannel& channel) const override;
-
   // clang-format off
   QV_FIELDS(
       (eErrorCode, Result),
       (uint32_t, RawResult),
       (bool, IsOriginator))
   // clang-format on
+
+ protected:
+  void ListFields(wire::FieldList& fields) override;
 };
 
 // The progress of a long operation.
 class CGenericProgressNotification : public CNotification {
  public:
-  bool Read(CIPCChannel& channel) override;
-  bool Write(CIPCChannel& channel) const override;
-
   // clang-format off
   QV_FIELDS(
       (std::wstring, Description),
@@ -52,19 +50,22 @@ class CGenericProgressNotification : public CNotification {
       (uint32_t, Flags),
       (uint32_t, EstimatedDuration))
   // clang-format on
+
+ protected:
+  void ListFields(wire::FieldList& fields) override;
 };
 
-// The operations of the notification class `Self`, made from its field list.
+// Ties the constants and the field list of the notification class `Self` to its base.
 template <class Self, class Base>
 class Notification : public Base {
  public:
   uint32_t GetTypeId() const override { return Self::kId; }
   const wchar_t* GetName() const override { return Self::kName; }
-  bool Read(CIPCChannel& channel) override {
-    return Base::Read(channel) && Self::VisitFields(static_cast<Self&>(*this), wire::FieldReader{channel});
-  }
-  bool Write(CIPCChannel& channel) const override {
-    return Base::Write(channel) && Self::VisitFields(static_cast<const Self&>(*this), wire::FieldWriter{channel});
+
+ private:
+  void ListFields(wire::FieldList& fields) override {
+    Base::ListFields(fields);
+    Self::VisitFields(static_cast<Self&>(*this), fields);
   }
 };
 

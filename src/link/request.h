@@ -1,16 +1,13 @@
 // The base of every request, and the macro that declares one.
 #pragma once
 
-#include "link/wire/codec.h"
-#include "link/wire/log_text.h"
+#include "link/wire/field_list.h"
 
 namespace qv {
 
 // A command for the server: a plain value that holds the fields of the body. The engine writes the header before them.
-class CRequest {
+class CRequest : public wire::Message {
  public:
-  virtual ~CRequest() = default;
-
   uint32_t GetCommandId() const { return command().id; }
   const wchar_t* GetName() const { return command().name; }
 
@@ -20,9 +17,9 @@ class CRequest {
   // +1 if the command takes a connection to its target, -1 if it gives one up, otherwise 0.
   int32_t GetConnectionDelta() const { return command().connection_delta; }
 
-  virtual std::wstring ToText() const = 0;
-  virtual bool Read(CIPCChannel& channel) = 0;
-  virtual bool Write(CIPCChannel& channel) const = 0;
+  virtual std::wstring ToText() const { return Fields().ToText(); }
+  virtual bool Read(CIPCChannel& channel) { return Fields().Read(channel); }
+  virtual bool Write(CIPCChannel& channel) const { return Fields().Write(channel); }
 
  protected:
   struct Command {
@@ -41,23 +38,10 @@ inline constexpr const wchar_t* kProgressText = L"";
 template <class Class>
 inline constexpr int32_t kConnectionDelta = 0;
 
-// The operations of the request class `Self`, made from its field list.
+// Ties the constants and the field list of the request class `Self` to the base.
 template <class Self>
 class Request : public CRequest {
- public:
-  std::wstring ToText() const override {
-    std::wstring text;
-    FormatFields(text, static_cast<const Self&>(*this));
-    return text;
-  }
-  bool Read(CIPCChannel& channel) override {
-    return Self::VisitFields(static_cast<Self&>(*this), wire::FieldReader{channel});
-  }
-  bool Write(CIPCChannel& channel) const override {
-    return Self::VisitFields(static_cast<const Self&>(*this), wire::FieldWriter{channel});
-  }
-
- private:
+  void ListFields(wire::FieldList& fields) override { Self::VisitFields(static_cast<Self&>(*this), fields); }
   Command command() const override { return {Self::kId, Self::kName, kProgressText<Self>, kConnectionDelta<Self>}; }
 };
 

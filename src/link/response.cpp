@@ -1,5 +1,7 @@
 #include "link/response.h"
 
+#include <typeinfo>
+
 namespace qv {
 
 bool CResponse::TakeFrom(std::shared_ptr<CResponse>) { return true; }
@@ -22,18 +24,23 @@ bool CResponse::Write(CIPCChannel& channel) const {
 
 void CResponse::GetCommandId(uint32_t& id) const { id = 0; }
 
-void CResponse::SwapEnvelope(CResponse& other) noexcept {
-  std::swap(RequestId, other.RequestId);
-  std::swap(Result, other.Result);
-  ErrorText.swap(other.ErrorText);
+bool PayloadResponse::TakeFrom(std::shared_ptr<CResponse> received) {
+  CResponse* other = received.get();
+  if (!other || typeid(*other) != typeid(*this)) return false;
+  if (other != this) Fields().SwapValues(static_cast<PayloadResponse*>(other)->Fields());
+  return true;
 }
 
-bool FileSystemResponse::Read(CIPCChannel& channel) {
-  return CResponse::Read(channel) && (Result != 0 || ReadField(channel, FsStatus));
+std::wstring PayloadResponse::ToText() const { return Fields().ToText(); }
+
+bool PayloadResponse::Read(CIPCChannel& channel) {
+  return CResponse::Read(channel) && (Result != 0 || Fields().Read(channel));
 }
 
-bool FileSystemResponse::Write(CIPCChannel& channel) const {
-  return CResponse::Write(channel) && Result == 0 && WriteField(channel, FsStatus);
+bool PayloadResponse::Write(CIPCChannel& channel) const {
+  return CResponse::Write(channel) && Result == 0 && Fields().Write(channel);
 }
+
+void FileSystemResponse::ListFields(wire::FieldList& fields) { fields(nullptr, FsStatus); }
 
 }  // namespace qv

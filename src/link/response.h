@@ -3,22 +3,14 @@
 
 #include <memory>
 
-#include "link/wire/codec.h"
-#include "link/wire/log_text.h"
+#include "link/wire/field_list.h"
 
 namespace qv {
 
 // The envelope of an answer: result, error text and request id, in that order. The payload of a derived class follows
 // it only when the result is 0. An object of this class itself reads the envelope alone, of any response.
-class CResponse {
+class CResponse : public wire::Message {
  public:
-  CResponse() = default;
-  CResponse(const CResponse&) = default;
-  CResponse(CResponse&&) = default;
-  CResponse& operator=(const CResponse&) = default;
-  CResponse& operator=(CResponse&&) = default;
-  virtual ~CResponse() = default;
-
   // Exchanges payloads with `received` without copying or allocating; both envelopes stay as they are.
   // Returns false, and changes nothing, if `received` is empty or of another class. This class accepts anything.
   virtual bool TakeFrom(std::shared_ptr<CResponse> received);
@@ -38,50 +30,42 @@ class CResponse {
   uint32_t RequestId = 0;
   uint32_t Result = 0;  // The bits of an HRESULT.
   std::wstring ErrorText;
-
- protected:
-  void SwapEnvelope(CResponse& other) noexcept;
 };
 
-// The base of the answers to file-system operations, whose payload starts with a status that the log does not show.
-class FileSystemResponse : public CResponse {
+// The base of every response class: an envelope followed, when the result is 0, by the listed fields.
+class PayloadResponse : public CResponse {
  public:
+  bool TakeFrom(std::shared_ptr<CResponse> received) override;
+  std::wstring ToText() const override;
   bool Read(CIPCChannel& channel) override;
   bool Write(CIPCChannel& channel) const override;
 
+ protected:
+  PayloadResponse() = default;
+};
+
+// The base of the answers to file-system operations, whose payload starts with a status that the log does not show.
+class FileSystemResponse : public PayloadResponse {
+ public:
   uint32_t FsStatus = 0;
 
  protected:
   FileSystemResponse() = default;
+  void ListFields(wire::FieldList& fields) override;
 };
 
-// The operations of the response class `Self`, made from its field list.
+// Ties the constants and the field list of the response class `Self` to its base.
 template <class Self, class Base>
 class Response : public Base {
  public:
-  bool TakeFrom(std::shared_ptr<CResponse> received) override {
-    auto* other = dynamic_cast<Self*>(received.get());
-    if (other && other != this) {
-      std::swap(static_cast<Self&>(*this), *other);
-      this->SwapEnvelope(*other);
-    }
-    return other != nullptr;
-  }
   const wchar_t* GetName() const override { return Self::kName; }
-  std::wstring ToText() const override {
-    std::wstring text;
-    FormatFields(text, static_cast<const Self&>(*this));
-    return text;
-  }
-  bool Read(CIPCChannel& channel) override {
-    return Base::Read(channel) &&
-           (this->Result != 0 || Self::VisitFields(static_cast<Self&>(*this), wire::FieldReader{channel}));
-  }
-  bool Write(CIPCChannel& channel) const override {
-    return Base::Write(channel) && this->Result == 0 &&
-           Self::VisitFields(static_cast<const Self&>(*this), wire::FieldWriter{channel});
-  }
   void GetCommandId(uint32_t& id) const override { id = Self::kId; }
+
+ private:
+  void ListFields(wire::FieldList& fields) override {
+    Base::ListFields(fields);
+    Self::VisitFields(static_cast<Self&>(*this), fields);
+  }
 };
 
 template <class RequestClass>
@@ -95,7 +79,7 @@ using ResponseOf = typename AnswerTo<std::remove_cvref_t<RequestClass>>::Type;
 
 // Declares, in namespace `qv`, the response to `RequestClass`, whose id and name it shares, with the field list of its
 // payload (see wire/fields.h).
-#define QV_RESPONSE(Class, RequestClass, ...) QV_DERIVED_RESPONSE(Class, CResponse, RequestClass, __VA_ARGS__)
+#define QV_RESPONSE(Class, RequestClass, ...) QV_DERIVED_RESPONSE(Class, PayloadResponse, RequestClass, __VA_ARGS__)
 
 #define QV_DERIVED_RESPONSE(Class, Base, RequestClass, ...)      \
   struct Class : ::qv::Response<Class, Base> {                   \

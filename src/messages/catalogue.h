@@ -48,7 +48,7 @@ class Catalogue {
  private:
   struct Row {
     uint32_t id;
-    std::shared_ptr<Base> (*create)();
+    std::unique_ptr<Base> (*create)();
   };
 
   template <class Class, class Visitor>
@@ -56,9 +56,10 @@ class Catalogue {
     if constexpr (std::is_base_of_v<Base, Class>) visit(std::type_identity<Class>{});
   }
 
+  // Not make_shared, whose control block for each class would more than double the time that this takes to compile.
   template <class Class>
-  static std::shared_ptr<Base> Make() {
-    return std::make_shared<Class>();
+  static std::unique_ptr<Base> Make() {
+    return std::unique_ptr<Base>(new Class);
   }
 
   static constexpr size_t Count() {

@@ -83,17 +83,11 @@ struct FieldPrinter {
 
 }  // namespace wire
 
-// Takes a record or a message.
-template <class T>
-void FormatFields(std::wstring& out, const T& object) {
-  out += L"{ ";
-  T::VisitFields(object, wire::FieldPrinter{out});
-  out += L'}';
-}
-
 template <wire::Record T>
 void FormatField(std::wstring& out, const T& record) {
-  FormatFields(out, record);
+  out += L"{ ";
+  T::VisitFields(record, wire::FieldPrinter{out});
+  out += L'}';
 }
 
 template <class T>

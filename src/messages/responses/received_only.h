@@ -7,15 +7,15 @@
 namespace qv {
 // clang-format off
 
-QV_RECEIVED_ONLY_RESPONSE(CConnectionLevelResponse, CResponse, 0x6CD5BDCD, L"CONNECTION_LEVEL",
+QV_RECEIVED_ONLY_RESPONSE(CConnectionLevelResponse, PayloadResponse, 0x6CD5BDCD, L"CONNECTION_LEVEL",
     (int32_t, ConnectionLevel));
 
-QV_RECEIVED_ONLY_RESPONSE(CDropClientResponse, CResponse, 0x6A13E919, L"DROP_CLIENT");
+QV_RECEIVED_ONLY_RESPONSE(CDropClientResponse, PayloadResponse, 0x6A13E919, L"DROP_CLIENT");
 
-QV_RECEIVED_ONLY_RESPONSE(CRdrfpFeatureNumberResponse, CResponse, 0x595EAD58, L"RDRFP_FEATURE_NUMBER",
+QV_RECEIVED_ONLY_RESPONSE(CRdrfpFeatureNumberResponse, PayloadResponse, 0x595EAD58, L"RDRFP_FEATURE_NUMBER",
     (uint32_t, FeatureNumber));
 
-QV_RECEIVED_ONLY_RESPONSE(CSetUsbPluggedInStateResponse, CResponse, 0x1F16269B, L"SET_USB_PLUGGED_IN_STATE");
+QV_RECEIVED_ONLY_RESPONSE(CSetUsbPluggedInStateResponse, PayloadResponse, 0x1F16269B, L"SET_USB_PLUGGED_IN_STATE");
 
 // ---- File-system operations
 
