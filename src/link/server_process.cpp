@@ -49,18 +49,26 @@ std::wstring UsablePath(const std::wstring& path) {
   return path.starts_with(LR"(\\)") ? LR"(\\?\UNC\)" + path.substr(2) : LR"(\\?\)" + path;
 }
 
-// A process cannot start in a directory with a long path. Gives its short form then, or nothing if that is no better.
-std::wstring WorkingDirectoryFor(const std::wstring& executable) {
-  constexpr size_t kLongestWorkingDirectory = MAX_PATH - 2;
-  const std::wstring directory = ParentDirectory(executable);
-  if (directory.size() <= kLongestWorkingDirectory) return directory;
+struct Launch {
+  std::wstring application;
+  std::wstring directory;  // Empty for the caller's own.
+};
 
-  const std::wstring usable = ParentDirectory(UsablePath(executable));
-  std::wstring short_form =
-      QueryText([&](wchar_t* to, DWORD size) { return GetShortPathNameW(usable.c_str(), to, size); });
-  if (short_form.starts_with(LR"(\\?\UNC\)")) short_form.replace(0, 8, LR"(\\)");
-  if (short_form.starts_with(LR"(\\?\)")) short_form.erase(0, 4);
-  return short_form.size() <= kLongestWorkingDirectory ? short_form : L"";
+// A process cannot start in a directory with a long path, and under Wine not from one either. The directory's short
+// form stands in, where the volume has one.
+Launch LaunchFor(const std::wstring& executable) {
+  if (executable.size() < MAX_PATH) return {executable, ParentDirectory(executable)};
+
+  const std::wstring long_form = ParentDirectory(UsablePath(executable));
+  std::wstring directory =
+      QueryText([&](wchar_t* to, DWORD size) { return GetShortPathNameW(long_form.c_str(), to, size); });
+  if (directory.empty()) directory = long_form;
+  const std::wstring application = directory + L'\\' + GetServerExecutableName();
+
+  if (directory.starts_with(LR"(\\?\UNC\)")) directory.replace(0, 8, LR"(\\)");
+  if (directory.starts_with(LR"(\\?\)")) directory.erase(0, 4);
+  // The system adds a backslash and the terminator.
+  return {application, directory.size() + 2 <= MAX_PATH ? directory : L""};
 }
 
 }  // namespace
@@ -106,13 +114,12 @@ bool StartServer() {
     return false;
   }
 
-  const std::wstring directory = WorkingDirectoryFor(executable);
+  const auto [application, directory] = LaunchFor(executable);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(UsablePath(executable).c_str(), nullptr, nullptr, nullptr, FALSE,
-                      CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS, nullptr,
-                      directory.empty() ? nullptr : directory.c_str(), &startup, &started)) {
+  if (!CreateProcessW(application.c_str(), nullptr, nullptr, nullptr, FALSE, CREATE_NO_WINDOW | NORMAL_PRIORITY_CLASS,
+                      nullptr, directory.empty() ? nullptr : directory.c_str(), &startup, &started)) {
     Log(kLogFailure, L"Failed to create server process");
     return false;
   }
