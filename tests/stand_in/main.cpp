@@ -19,6 +19,11 @@ void Answer(const stand_in::Request& request) {
 }  // namespace
 
 int main() {
+  // A client starts the server again when the first one is slow to get ready.
+  const std::wstring instance_name = stand_in::WellKnownPipeName() + L"_instance";
+  const com::Handle only_instance(CreateMutexW(nullptr, FALSE, instance_name.c_str()));
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+
   const stand_in::PipeServer server({.on_request = Answer});
   size_t served = 0;
   while (server.WaitForConnectionCount(served + 1, served == 0 ? kWaitForFirstClient : kWaitForNextClient)) {
