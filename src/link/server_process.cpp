@@ -68,7 +68,8 @@ Launch LaunchFor(const std::wstring& executable) {
   if (directory.starts_with(LR"(\\?\UNC\)")) directory.replace(0, 8, LR"(\\)");
   if (directory.starts_with(LR"(\\?\)")) directory.erase(0, 4);
   // The system adds a backslash and the terminator.
-  return {application, directory.size() + 2 <= MAX_PATH ? directory : L""};
+  if (directory.size() + 2 > MAX_PATH) directory.clear();
+  return {application, directory};
 }
 
 }  // namespace
