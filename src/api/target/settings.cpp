@@ -1,0 +1,138 @@
+#include "messages/responses/settings.h"
+#include "api/target.h"
+#include "api/values/common_values.h"
+#include "boundary/conversions.h"
+
+namespace {
+
+using Settings = std::vector<com::Ptr<ISetting>>;
+
+// The client's settings that take part: all when forced, else the marked ones.
+Settings Select(const VARIANT& array, VARIANT_BOOL force) {
+  Settings selected;
+  for (auto& setting : qv::VariantToInterfaceVector<ISetting>(array)) {
+    VARIANT_BOOL marked = VARIANT_FALSE;
+    if (!force) com::Check(setting->get_Marked(&marked));
+    if (force || marked) selected.push_back(std::move(setting));
+  }
+  return selected;
+}
+
+// The record that a setting stands for. A value that the wire cannot carry, or a getter's failure, is thrown.
+qv::Setting RecordOf(ISetting& setting) {
+  qv::Setting record;
+  com::Variant value;
+  com::Check(setting.get_Value(value.Receive()));
+  record.Value = qv::VariantToSettingValue(value.get());
+  eSettingType type = SETTING_TYPE_INTEGER;
+  com::Check(setting.get_Type(&type));
+  record.Type = type;
+  com::Check(setting.get_Key(&record.Key));
+  com::Check(setting.get_Size(&record.Size));
+  com::Check(setting.get_Destination(&record.Destination));
+  return record;
+}
+
+std::vector<qv::Setting> RecordsOf(const Settings& settings) {
+  std::vector<qv::Setting> records;
+  records.reserve(settings.size());
+  for (const auto& setting : settings) records.push_back(RecordOf(*setting.Get()));
+  return records;
+}
+
+// Gives the setting the record's value; a record whose type is not an eSettingType gives `unknown` instead, when
+// there is one. Clients cannot assign unsigned or 64-bit numbers, which the server may answer with: this library's own
+// settings take them by another way, and another object that refuses one finds the refusal in its Error.
+void WriteValue(ISetting& setting, const qv::Setting& record, const VARIANT* unknown) {
+  com::Variant value;
+  try {
+    value = qv::SettingToVariant(record);
+  } catch (const com::Error&) {
+    if (unknown) setting.put_Value(*unknown);
+    return;
+  }
+  const HRESULT refused = setting.put_Value(value.get());
+  const bool is_wide_number = std::holds_alternative<uint32_t>(record.Value) ||
+                              std::holds_alternative<uint64_t>(record.Value) ||
+                              std::holds_alternative<int64_t>(record.Value);
+  if (SUCCEEDED(refused) || !is_wide_number) return;
+  com::Ptr<IReceivedSetting> own;
+  if (SUCCEEDED(setting.QueryInterface(__uuidof(IReceivedSetting), reinterpret_cast<void**>(own.GetAddressOf())))) {
+    own->PutReceivedValue(record.Value);
+  } else {
+    setting.put_Error(refused);
+  }
+}
+
+// The body of GetSettings and GetDefaultSettings: a setting that the server answers without error takes its value,
+// size and destination; one with an error takes only that.
+template <class Request>
+void SettingsExchange(const qv::Link& kit, VARIANT* pSettings, VARIANT_BOOL bForce) {
+  qv::RequirePointer(pSettings);
+  const Settings selected = Select(*pSettings, bForce);
+  const auto response = kit.Call(Request{RecordsOf(selected)});
+  const size_t answered = std::min(selected.size(), response.Settings.size());
+  for (size_t i = 0; i < answered; ++i) {
+    ISetting& setting = *selected[i].Get();
+    const qv::Setting& record = response.Settings[i];
+    setting.put_Error(record.Error);
+    if (record.Error != 0) continue;
+    WriteValue(setting, record, nullptr);
+    setting.put_Size(record.Size);
+    setting.put_Destination(record.Destination);
+  }
+}
+
+}  // namespace
+
+STDMETHODIMP CHXZVTarget::AllocSetting(ISetting** ppSetting) {
+  return qv::Guarded([&] {
+    Kit();
+    qv::RequirePointer(ppSetting);
+    return qv::OutNew<CHXZVSetting>(ppSetting);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::GetSettings(VARIANT* pSettings, VARIANT_BOOL bForce) {
+  return qv::Guarded([&] { SettingsExchange<qv::CGetSettingsRequest>(Kit(), pSettings, bForce); });
+}
+
+STDMETHODIMP CHXZVTarget::GetDefaultSettings(VARIANT* pSettings, VARIANT_BOOL bForce) {
+  return qv::Guarded([&] { SettingsExchange<qv::CGetDefaultSettingsRequest>(Kit(), pSettings, bForce); });
+}
+
+// Every answered setting takes the server's size, destination, type, error and value.
+STDMETHODIMP CHXZVTarget::SetSettings(VARIANT Settings, VARIANT_BOOL bForce) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    const ::Settings selected = Select(Settings, bForce);
+    const auto response = kit.Call(qv::CSetSettingsRequest{RecordsOf(selected)});
+    const size_t answered = std::min(selected.size(), response.Settings.size());
+    const VARIANT empty{};
+    for (size_t i = 0; i < answered; ++i) {
+      ISetting& setting = *selected[i].Get();
+      const qv::Setting& record = response.Settings[i];
+      setting.put_Size(record.Size);
+      setting.put_Destination(record.Destination);
+      setting.put_Type(static_cast<eSettingType>(record.Type));
+      setting.put_Error(record.Error);
+      WriteValue(setting, record, &empty);
+    }
+  });
+}
+
+STDMETHODIMP CHXZVTarget::GetSettingsLayout(BSTR bstrPath) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequireText(bstrPath);
+    kit.Call(qv::CGetSettingsLayoutRequest{qv::Text(bstrPath)});
+  });
+}
+
+STDMETHODIMP CHXZVTarget::GetSettingsXml(BSTR bstrPath) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequireText(bstrPath);
+    kit.Call(qv::CGetSettingsXmlRequest{qv::Text(bstrPath)});
+  });
+}

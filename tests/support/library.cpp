@@ -1,0 +1,55 @@
+#include "support/library.h"
+
+#include "com/error.h"
+
+Apartment::Apartment(DWORD model) { com::Check(CoInitializeEx(nullptr, model)); }
+
+std::wstring LibraryPath() {
+  const std::string path = HEXVANE_DLL_PATH;
+  return L"Z:" + std::wstring(path.begin(), path.end());
+}
+
+namespace {
+
+HMODULE Library() {
+  static const HMODULE library = [] {
+    const HMODULE loaded = LoadLibraryW(LibraryPath().c_str());
+    if (!loaded) com::ThrowLastError();
+    return loaded;
+  }();
+  return library;
+}
+
+template <class Function>
+Function* Export(const char* name) {
+  const auto function = reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(Library(), name)));
+  if (!function) com::ThrowLastError();
+  return function;
+}
+
+}  // namespace
+
+void RegisterLibrary() {
+  static const HRESULT registered = Export<HRESULT()>("DllRegisterServer")();
+  com::Check(registered);
+}
+
+com::Ptr<IZVHXAPI> CreateRoot() {
+  RegisterLibrary();
+  com::Ptr<IZVHXAPI> root;
+  const HRESULT hr = CoCreateInstance(CLSID_ZVHXAPI, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(root.GetAddressOf()));
+  if (FAILED(hr)) throw com::Error(hr, TakeErrorText());
+  return root;
+}
+
+std::wstring TakeErrorText() {
+  com::Ptr<IErrorInfo> info;
+  if (GetErrorInfo(0, info.GetAddressOf()) != S_OK || !info) return {};
+  BSTR description = nullptr;
+  info->GetDescription(&description);
+  std::wstring text = description ? description : L"";
+  SysFreeString(description);
+  return text;
+}
+
+HRESULT LibraryCanUnloadNow() { return Export<HRESULT()>("DllCanUnloadNow")(); }
