@@ -45,9 +45,12 @@ eDisplayPowerState PowerStateToDisplayPowerState(ePowerState state) {
   }
 }
 
-// The display state of a state that the target's own method has read; that method has reported its failure.
-HRESULT ToDisplayPowerState(HRESULT read, ePowerState state, eDisplayPowerState* out) {
-  return FAILED(read) ? read : qv::Out(out, PowerStateToDisplayPowerState(state));
+// The display state of a state that the target's own method reads; that method reports its own failure.
+template <class Read>
+HRESULT ToDisplayPowerState(Read read, eDisplayPowerState* out) {
+  ePowerState state = POWER_STATE_UNKNOWN;
+  const HRESULT hr = read(&state);
+  return FAILED(hr) ? hr : qv::Out(out, PowerStateToDisplayPowerState(state));
 }
 
 }  // namespace
@@ -125,8 +128,7 @@ STDMETHODIMP CHXZVTarget::DisplayPowerState(eDisplayPowerState* pPowerState) {
   return qv::Guarded([&] {
     Kit();
     qv::RequirePointer(pPowerState);
-    ePowerState state = POWER_STATE_UNKNOWN;
-    throw qv::Silent{ToDisplayPowerState(PowerState(&state), state, pPowerState)};
+    throw qv::Silent{ToDisplayPowerState([this](ePowerState* state) { return PowerState(state); }, pPowerState)};
   });
 }
 
@@ -134,8 +136,7 @@ STDMETHODIMP CHXZVTarget::CachedDisplayPowerState(eDisplayPowerState* pPowerStat
   return qv::Guarded([&] {
     Kit();
     qv::RequirePointer(pPowerState);
-    ePowerState state = POWER_STATE_UNKNOWN;
-    throw qv::Silent{ToDisplayPowerState(CachedPowerState(&state), state, pPowerState)};
+    throw qv::Silent{ToDisplayPowerState([this](ePowerState* state) { return CachedPowerState(state); }, pPowerState)};
   });
 }
 
