@@ -50,6 +50,12 @@ TEST_F(ProcessTest, IdNeedsNoServerAndFailuresCarryTheServersText) {
   EXPECT_EQ(E_INVALIDARG, process->SendConsoleInput(STREAM_STDIO, empty.get()));
   EXPECT_EQ(E_POINTER, process->SendConsoleInput(STREAM_STDIO, nullptr));
   EXPECT_EQ(0u, server.RequestCount(0x235FE5D2));
+
+  // Once the root has closed the connection for good, the id is still known and requests fail.
+  ASSERT_EQ(S_OK, root->Dispose());
+  EXPECT_EQ(S_OK, process->get_Id(&id));
+  EXPECT_EQ(kProcess, id);
+  EXPECT_THAT(process->Kill(), Is(HXAPI_NOT_CONNECTED));
 }
 
 TEST_F(ProcessTest, SuspendGivesTheFailedThreadsTheProcessAndItsThreads) {
