@@ -22,7 +22,6 @@ STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseTargetEvents(IEventTarget*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseTargetEvents(IEventTarget*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ProcessInfoSnapshot(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseEventViewerEvents(IEventViewer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseEventViewerEvents(IEventViewer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseGenericProtocolEvents(IEventGenericProtocol*) { return E_NOTIMPL; }
@@ -166,34 +165,11 @@ STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int,
 STDMETHODIMP CHXZVTarget::LoadProcessArgv(eDevice, BSTR, unsigned int, unsigned int, VARIANT, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::GetThreadNames(VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppSpawn(BSTR, unsigned int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppKill(BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppSuspend(int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppResume(int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppList(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::LoadProcessEx(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::LoadProcessExArgv(eDevice, BSTR, unsigned int, unsigned int, VARIANT, BSTR, BSTR,
                                             IProcess**) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::AppSpawnEx(BSTR, unsigned int, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppSpawnExArgv(BSTR, unsigned int, VARIANT, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ApplicationSpawn(BSTR, unsigned int, BSTR, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ApplicationSpawnArgv(BSTR, unsigned int, VARIANT, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SpawnApplication(BSTR, unsigned int, unsigned int, BSTR, BSTR, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SpawnApplicationArgv(BSTR, unsigned int, unsigned int, VARIANT, BSTR, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SpawnApplicationEx(BSTR, unsigned int, unsigned int, BSTR, BSTR, eDevice, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SpawnApplicationArgvEx(BSTR, unsigned int, unsigned int, VARIANT, BSTR, eDevice,
-                                                 unsigned int*) {
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::RequestProcessLock(unsigned int, BSTR, BSTR*, BSTR*, VARIANT_BOOL*) { return E_NOTIMPL; }
