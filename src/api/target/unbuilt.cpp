@@ -130,19 +130,6 @@ STDMETHODIMP CHXZVTarget::StructuredCoreFileUserDataAsJSON(VARIANT_BOOL, unsigne
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::GetCorefileApplicationInfo(ICorefileApplicationInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::TraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::IBSTraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::TraceReset() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::WriteTracePacket(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AllocEventViewFilter(IEventViewerFilterRule**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetEventViewerFilter(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetEventViewerFilter(VARIANT) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetEventViewerXML() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::PerfCounterOpen(IPMCConfig**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StartPassThruTrace(unsigned int, UINT64, unsigned int, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StopPassThruTrace() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTraceSizes(UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SPMTraceCreate(ISPMTrace**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }
