@@ -2,16 +2,9 @@
 
 #include "api/target.h"
 
-STDMETHODIMP CHXZVTarget::GetProtocolInfo(eProtocols, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::QueryProtocolInUse(unsigned int, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetProtocolInUse(unsigned int, BSTR, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ClearProtocolInUse(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfo(unsigned int, unsigned int*, BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::OpenGenericProtocol(unsigned int, IEventGenericProtocol*, IGenericProtocol**) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationList(unsigned int, VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfoList(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseCacheUpdateEvents(IEventCacheUpdate*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseCacheUpdateEvents(IEventCacheUpdate*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseConsoleOutputEvents(IEventConsoleOutput*) { return E_NOTIMPL; }
