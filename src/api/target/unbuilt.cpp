@@ -27,7 +27,6 @@ STDMETHODIMP CHXZVTarget::AdviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) 
 STDMETHODIMP CHXZVTarget::UnadviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetSoftwareInfo(VARIANT, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_MemoryRanges(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_MonoVmInfo(VARIANT*) { return E_NOTIMPL; }
