@@ -2,16 +2,9 @@
 
 #include "api/target.h"
 
-STDMETHODIMP CHXZVTarget::GetProtocolInfo(eProtocols, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::QueryProtocolInUse(unsigned int, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetProtocolInUse(unsigned int, BSTR, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ClearProtocolInUse(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfo(unsigned int, unsigned int*, BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::OpenGenericProtocol(unsigned int, IEventGenericProtocol*, IGenericProtocol**) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationList(unsigned int, VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfoList(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseCacheUpdateEvents(IEventCacheUpdate*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseCacheUpdateEvents(IEventCacheUpdate*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseConsoleOutputEvents(IEventConsoleOutput*) { return E_NOTIMPL; }
@@ -33,7 +26,6 @@ STDMETHODIMP CHXZVTarget::AdviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) 
 STDMETHODIMP CHXZVTarget::UnadviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetSoftwareInfo(VARIANT, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_MemoryRanges(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_MonoVmInfo(VARIANT*) { return E_NOTIMPL; }
@@ -129,19 +121,6 @@ STDMETHODIMP CHXZVTarget::StructuredCoreFileUserDataAsJSON(VARIANT_BOOL, unsigne
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::GetCorefileApplicationInfo(ICorefileApplicationInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::TraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::IBSTraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::TraceReset() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::WriteTracePacket(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AllocEventViewFilter(IEventViewerFilterRule**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetEventViewerFilter(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetEventViewerFilter(VARIANT) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetEventViewerXML() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::PerfCounterOpen(IPMCConfig**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StartPassThruTrace(unsigned int, UINT64, unsigned int, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StopPassThruTrace() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTraceSizes(UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SPMTraceCreate(ISPMTrace**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }
