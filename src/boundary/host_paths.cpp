@@ -56,6 +56,8 @@ std::wstring MapHostPath(std::wstring path) {
   return std::wstring(kHostPrefix) + NormalizeHostPath(path);
 }
 
+std::wstring MapOptionalHostPath(const std::wstring& path) { return path.empty() ? path : MapHostPath(path); }
+
 std::wstring DevicePathPrefix(eDevice device) {
   return device == DEVICE_RAW ? std::wstring() : std::wstring(kHostPrefix);
 }

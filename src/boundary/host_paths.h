@@ -17,6 +17,9 @@ namespace qv {
 // reference that cannot be expanded, or a component that does not exist, stays as the client wrote it.
 std::wstring MapHostPath(std::wstring path);
 
+// MapHostPath of a path that may be absent: the empty text stays empty.
+std::wstring MapOptionalHostPath(const std::wstring& path);
+
 // What a path on `device` starts with: empty for DEVICE_RAW, the target's own file system; "/host/" for any other
 // value.
 std::wstring DevicePathPrefix(eDevice device);
