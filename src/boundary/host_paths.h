@@ -30,7 +30,8 @@ bool ExpandEnvironmentUntilStable(std::wstring& text, unsigned int max_rounds);
 
 // Every separator becomes a backslash and each component the first entry of a directory search for the path up to it,
 // wildcards included. "." and ".." stay as written and are not looked up; nor is the root (a drive, a long-path drive,
-// a long-path share or the empty text), which is kept as given. One search for each component below the root.
+// a long-path share or the empty text), which is kept as given. One search for each component below the root, except
+// where the path up to it is too long to name any file.
 std::wstring NormalizeHostPath(const std::wstring& path);
 
 // Splits at the last slash or backslash: `leaf` is what follows it, possibly empty. False for a root, which has no
