@@ -7,4 +7,3 @@ STDMETHODIMP CHXZVThread::Suspend(eThreadState*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVThread::Resume() { return E_NOTIMPL; }
 STDMETHODIMP CHXZVThread::GetRegisters(VARIANT, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVThread::SetRegisters(VARIANT, VARIANT) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVThread::DecodeASanError(IASanErrorDescription**) { return E_NOTIMPL; }
