@@ -50,9 +50,6 @@ STDMETHODIMP CHXZVProcess::get_HardwareBreakpoints(VARIANT*) { return E_NOTIMPL;
 STDMETHODIMP CHXZVProcess::get_SocketInfo(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::get_VirtualMemoryInfo(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::get_Files(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::get_SyncPrimitives(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::get_ApplicationObjectInfo(IAppObjectInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::ApplicationObjects(unsigned int, IAppObjectInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::GetNetworkEmulationParams(unsigned int, BandwidthControlParam*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromFile(unsigned int, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::SetNetworkEmulationParams(unsigned int, BandwidthControlParam) { return E_NOTIMPL; }
