@@ -24,10 +24,18 @@ class CUlOrKernelTID : public com::Object<IUlOrKernelTID> {
 
 namespace qv {
 
+// An array of VT_DISPATCH objects, one for each thread reference.
+HRESULT OutThreadReferences(VARIANT* out, const std::vector<uint64_t>& references);
+
 // Every object of the snapshot, as an array of VT_DISPATCH in the order that clients know: the platform's lists, then
 // the POSIX ones, then those of the user-level thread scheduler (see the .cpp). Throws com::Error; E_POINTER for a
 // null `out`, which is not written on failure.
 void BuildSyncPrimitiveArray(const SyncPrimInfo& info, VARIANT* out);
+
+}  // namespace qv
+
+// The shapes that the classes below share, one for each record that two lists carry.
+namespace qv::sync {
 
 // What every object begins with.
 template <class Record, class... Interfaces>
@@ -43,9 +51,6 @@ class Primitive : public com::Object<Interfaces...>, public Snapshot<Record> {
  protected:
   using Snapshot<Record>::record;
 };
-
-// An array of VT_DISPATCH objects, one for each thread reference.
-HRESULT OutThreadReferences(VARIANT* out, const std::vector<uint64_t>& references);
 
 template <class I>
 class Barrier : public Primitive<BarrierInfo, I> {
@@ -109,22 +114,22 @@ class Semaphore : public Primitive<SemaphoreInfo, I> {
   STDMETHODIMP get_WaitingThreads(VARIANT* pVal) override { return Out(pVal, this->record().WaitingThreads); }
 };
 
-}  // namespace qv
+}  // namespace qv::sync
 
-using CHXZVZorvanBarrier = qv::Barrier<IZorvanBarrier>;
-using CHXZVPosixBarrier = qv::Barrier<IPosixBarrier>;
-using CHXZVZorvanConditionVariable = qv::ConditionVariable<IZorvanConditionVariable>;
-using CHXZVPosixConditionVariable = qv::ConditionVariable<IPosixConditionVariable>;
-using CHXZVZorvanEventFlag = qv::EventFlag<IZorvanEventFlag>;
-using CHXZVZorvanKernelEventFlag = qv::EventFlag<IZorvanKernelEventFlag>;
-using CHXZVZorvanMutex = qv::Mutex<IZorvanMutex>;
-using CHXZVPosixMutex = qv::Mutex<IPosixMutex>;
-using CHXZVZorvanRwlock = qv::Rwlock<IZorvanRwlock, IZorvanRwlock2>;
-using CHXZVPosixRwlock = qv::Rwlock<IPosixRwlock, IPosixRwlock2>;
-using CHXZVZorvanSemaphore = qv::Semaphore<IZorvanSemaphore>;
-using CHXZVZorvanKernelSemaphore = qv::Semaphore<IZorvanKernelSemaphore>;
+using CHXZVZorvanBarrier = qv::sync::Barrier<IZorvanBarrier>;
+using CHXZVPosixBarrier = qv::sync::Barrier<IPosixBarrier>;
+using CHXZVZorvanConditionVariable = qv::sync::ConditionVariable<IZorvanConditionVariable>;
+using CHXZVPosixConditionVariable = qv::sync::ConditionVariable<IPosixConditionVariable>;
+using CHXZVZorvanEventFlag = qv::sync::EventFlag<IZorvanEventFlag>;
+using CHXZVZorvanKernelEventFlag = qv::sync::EventFlag<IZorvanKernelEventFlag>;
+using CHXZVZorvanMutex = qv::sync::Mutex<IZorvanMutex>;
+using CHXZVPosixMutex = qv::sync::Mutex<IPosixMutex>;
+using CHXZVZorvanRwlock = qv::sync::Rwlock<IZorvanRwlock, IZorvanRwlock2>;
+using CHXZVPosixRwlock = qv::sync::Rwlock<IPosixRwlock, IPosixRwlock2>;
+using CHXZVZorvanSemaphore = qv::sync::Semaphore<IZorvanSemaphore>;
+using CHXZVZorvanKernelSemaphore = qv::sync::Semaphore<IZorvanKernelSemaphore>;
 
-class CHXZVZorvanEventQueue : public qv::Primitive<qv::EventQueueInfo, IZorvanEventQueue, IZorvanEventQueue2> {
+class CHXZVZorvanEventQueue : public qv::sync::Primitive<qv::EventQueueInfo, IZorvanEventQueue, IZorvanEventQueue2> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_Events(VARIANT* pVal) override { return qv::Out(pVal, record().Events); }
@@ -132,14 +137,14 @@ class CHXZVZorvanEventQueue : public qv::Primitive<qv::EventQueueInfo, IZorvanEv
   STDMETHODIMP get_FileDescriptor(unsigned int* pVal) override { return qv::Out(pVal, record().FileDescriptor); }
 };
 
-class CHXZVUltConditionVariable : public qv::Primitive<qv::UltConditionVariableInfo, IUltConditionVariable> {
+class CHXZVUltConditionVariable : public qv::sync::Primitive<qv::UltConditionVariableInfo, IUltConditionVariable> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_MutexId(UINT64* pVal) override { return qv::Out(pVal, record().MutexID); }
   STDMETHODIMP get_WaitingThreads(VARIANT* pVal) override { return qv::OutThreadReferences(pVal, record().Waiters); }
 };
 
-class CHXZVUltMutex : public qv::Primitive<qv::UltMutexInfo, IUltMutex> {
+class CHXZVUltMutex : public qv::sync::Primitive<qv::UltMutexInfo, IUltMutex> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_WaitingQueueResourcePoolId(UINT64* pVal) override { return qv::Out(pVal, record().ResourcePoolID); }
@@ -150,7 +155,7 @@ class CHXZVUltMutex : public qv::Primitive<qv::UltMutexInfo, IUltMutex> {
   STDMETHODIMP get_WaitingThreads(VARIANT* pVal) override { return qv::OutThreadReferences(pVal, record().Waiters); }
 };
 
-class CHXZVUltQueue : public qv::Primitive<qv::UltQueueInfo, IUltQueue> {
+class CHXZVUltQueue : public qv::sync::Primitive<qv::UltQueueInfo, IUltQueue> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_WaitingQueueResourcePoolId(UINT64* pVal) override { return qv::Out(pVal, record().ResourcePoolID); }
@@ -163,7 +168,7 @@ class CHXZVUltQueue : public qv::Primitive<qv::UltQueueInfo, IUltQueue> {
 };
 
 class CHXZVUltQueueDataResourcePool
-    : public qv::Primitive<qv::UltQueueDataResourcePoolInfo, IUltQueueDataResourcePool> {
+    : public qv::sync::Primitive<qv::UltQueueDataResourcePoolInfo, IUltQueueDataResourcePool> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_WaitingQueueResourcePoolId(UINT64* pVal) override { return qv::Out(pVal, record().ResourcePoolID); }
@@ -176,7 +181,7 @@ class CHXZVUltQueueDataResourcePool
   }
 };
 
-class CHXZVUltRwlock : public qv::Primitive<qv::UltRwlockInfo, IUltRwlock> {
+class CHXZVUltRwlock : public qv::sync::Primitive<qv::UltRwlockInfo, IUltRwlock> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_WaitingQueueResourcePoolId(UINT64* pVal) override { return qv::Out(pVal, record().ResourcePoolID); }
@@ -188,7 +193,7 @@ class CHXZVUltRwlock : public qv::Primitive<qv::UltRwlockInfo, IUltRwlock> {
   STDMETHODIMP get_Operations(VARIANT* pVal) override { return qv::Out(pVal, record().Operations); }
 };
 
-class CHXZVUltSemaphore : public qv::Primitive<qv::UltSemaphoreInfo, IUltSemaphore> {
+class CHXZVUltSemaphore : public qv::sync::Primitive<qv::UltSemaphoreInfo, IUltSemaphore> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_WaitingQueueResourcePoolId(UINT64* pVal) override { return qv::Out(pVal, record().ResourcePoolID); }
@@ -198,7 +203,7 @@ class CHXZVUltSemaphore : public qv::Primitive<qv::UltSemaphoreInfo, IUltSemapho
 };
 
 class CHXZVUltWaitingQueueResourcePool
-    : public qv::Primitive<qv::UltWaitingQueueResourcePoolInfo, IUltWaitingQueueResourcePool> {
+    : public qv::sync::Primitive<qv::UltWaitingQueueResourcePoolInfo, IUltWaitingQueueResourcePool> {
  public:
   using Primitive::Primitive;
   STDMETHODIMP get_NumResources(unsigned int* pVal) override { return qv::Out(pVal, record().NumResources); }
