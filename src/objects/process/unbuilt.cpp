@@ -6,9 +6,6 @@ STDMETHODIMP CHXZVProcess::TriggerCoredump(BSTR, eCoreDumpType) { return E_NOTIM
 STDMETHODIMP CHXZVProcess::GetCompressedMemory(UINT64, unsigned int, unsigned int, VARIANT_BOOL, VARIANT*) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVProcess::get_SyncPrimitives(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::get_ApplicationObjectInfo(IAppObjectInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::ApplicationObjects(unsigned int, IAppObjectInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::GetNetworkEmulationParams(unsigned int, BandwidthControlParam*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromFile(unsigned int, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::SetNetworkEmulationParams(unsigned int, BandwidthControlParam) { return E_NOTIMPL; }

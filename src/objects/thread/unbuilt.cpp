@@ -4,4 +4,3 @@
 #include "objects/thread/thread_values.h"
 
 STDMETHODIMP CHXZVThreadInfo::get_WaitObject(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVThread::DecodeASanError(IASanErrorDescription**) { return E_NOTIMPL; }

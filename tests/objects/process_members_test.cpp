@@ -1,0 +1,172 @@
+// The process object's snapshots of synchronisation primitives and application objects: the request, and the objects
+// made from the answer.
+
+#include <map>
+#include "linked_fixture.h"
+
+#include "object_reading.h"
+
+namespace {
+
+constexpr uint32_t kGetSyncPrimInfoList = 0x5BD753C2;  // Process id, two lists of u32; answered with 20 lists.
+constexpr uint32_t kGetAppObjectInfo = 0x4728DDE9;     // Process id, flags; answered with three lists and flags.
+
+// The twenty lists of a snapshot, each empty unless given.
+Bytes SyncLists(const std::map<int, Bytes>& lists) {
+  Bytes bytes;
+  for (int list = 0; list < 20; ++list) {
+    const auto found = lists.find(list);
+    bytes = bytes + (found == lists.end() ? Bytes().U32(0) : Bytes().U32(1) + found->second);
+  }
+  return bytes;
+}
+
+class ProcessMembersTest : public LinkedObjectTest {
+ protected:
+  com::Ptr<CHXZVProcess> process = Process(0x1234, 5);
+};
+
+TEST_F(ProcessMembersTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrder) {
+  const Bytes semaphore = Bytes()
+                              .I32(-1)
+                              .U64(0x1111222233334444)
+                              .String("sema")
+                              .I32(3)
+                              .I32(4)
+                              .I32(5)
+                              .I32(6)
+                              .I32(7)
+                              .U32(0x88)
+                              .U32(2)
+                              .U32(0x101)
+                              .U32(0x102);
+  const Bytes barrier = Bytes().I32(9).U64(10).String("gate").I32(11).U32(0);
+  const Bytes ult_mutex = Bytes()
+                              .I32(12)
+                              .U64(13)
+                              .String("lock")
+                              .U64(14)
+                              .U64(0x0001000000000005)
+                              .U32(15)
+                              .I32(16)
+                              .U32(1)
+                              .U64(0x0000123456789ABC);
+  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0))
+      .Reply(SyncLists({{6, ult_mutex}, {7, semaphore}, {13, barrier}}));
+
+  com::Variant array;
+  ASSERT_EQ(S_OK, process->get_SyncPrimitives(array.Receive()));
+  const auto objects = Objects<IDispatch>(array);
+  ASSERT_EQ(3u, objects.size());
+
+  const auto gate = com::Query<IZorvanBarrier>(objects[0].Get());
+  EXPECT_EQ(L"gate", GetText(gate.Get(), &IZorvanBarrier::get_Name));
+  EXPECT_EQ(11, Get(gate.Get(), &IZorvanBarrier::get_Count));
+  EXPECT_TRUE(Numbers<uint32_t>(GetVariant(gate.Get(), &IZorvanBarrier::get_WaitingThreads), VT_UI4).empty());
+
+  const auto sema = com::Query<IZorvanSemaphore>(objects[1].Get());
+  EXPECT_EQ(-1, Get(sema.Get(), &IZorvanSemaphore::get_KernelId));
+  EXPECT_EQ(0x1111222233334444u, Get(sema.Get(), &IZorvanSemaphore::get_UserId));
+  EXPECT_EQ(L"sema", GetText(sema.Get(), &IZorvanSemaphore::get_Name));
+  EXPECT_EQ(3, Get(sema.Get(), &IZorvanSemaphore::get_Count));
+  EXPECT_EQ(0x88u, Get(sema.Get(), &IZorvanSemaphore::get_ProcessId));
+  EXPECT_THAT(Numbers<uint32_t>(GetVariant(sema.Get(), &IZorvanSemaphore::get_WaitingThreads), VT_UI4),
+              testing::ElementsAre(0x101, 0x102));
+
+  const auto lock = com::Query<IUltMutex>(objects[2].Get());
+  EXPECT_EQ(14u, Get(lock.Get(), &IUltMutex::get_WaitingQueueResourcePoolId));
+  const auto owner = GetChild(lock.Get(), &IUltMutex::get_Owner);
+  EXPECT_EQ(THREAD_TYPE_KERNEL, Get(owner.Get(), &IUlOrKernelTID::get_Type));
+  EXPECT_EQ(5u, Get(owner.Get(), &IUlOrKernelTID::get_Id));
+  const auto waiters = GetObjects<IUlOrKernelTID>(lock.Get(), &IUltMutex::get_WaitingThreads);
+  ASSERT_EQ(1u, waiters.size());
+  EXPECT_EQ(0x123456789ABCu, Get(waiters[0].Get(), &IUlOrKernelTID::get_Id));
+}
+
+TEST_F(ProcessMembersTest, SyncPrimitivesOfAnEmptySnapshotAreAnEmptyArray) {
+  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0)).Reply(SyncLists({}));
+  com::Variant array;
+  ASSERT_EQ(S_OK, process->get_SyncPrimitives(array.Receive()));
+  EXPECT_TRUE(Objects<IDispatch>(array).empty());
+}
+
+TEST_F(ProcessMembersTest, ApplicationObjectsSendTheFlagsAndHoldTheAnswer) {
+  const Bytes fiber = Bytes()
+                          .String("fiber")
+                          .U64(0x21)
+                          .U32(1)
+                          .U32(0x22)
+                          .U64(0x23)
+                          .U64(0x24)
+                          .U64(0x25)
+                          .U64(0x26)
+                          .U64(0x27)
+                          .U64(0x28)
+                          .U64(0x29)
+                          .U64(0x2A)
+                          .U64(0x2B)
+                          .U64(0x2C)
+                          .U64(0x2D)
+                          .U64(0x2E)
+                          .U32(0x2F)
+                          .U32(0x30)
+                          .U64(0x31);
+  const Bytes answer = Bytes().U32(1) + fiber + Bytes().U32(0).U32(0).U32(0xA5);
+  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(APP_OBJ_TYPE_FIBER | APP_OBJ_TYPE_ULT)).Reply(answer);
+  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(0)).Reply(answer);
+  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(0xFFFFFFFF)).Reply(answer);
+
+  com::Ptr<IAppObjectInfo> snapshots[3];
+  ASSERT_EQ(S_OK, process->get_ApplicationObjectInfo(snapshots[0].GetAddressOf()));
+  ASSERT_EQ(S_OK, process->ApplicationObjects(0, snapshots[1].GetAddressOf()));
+  ASSERT_EQ(S_OK, process->ApplicationObjects(0xFFFFFFFF, snapshots[2].GetAddressOf()));
+  for (const auto& snapshot : snapshots) {
+    EXPECT_EQ(0xA5u, Get(com::Query<IAppObjectInfo2>(snapshot.Get()).Get(), &IAppObjectInfo2::get_Valid));
+    const auto fibers = GetObjects<IFiber>(snapshot.Get(), &IAppObjectInfo::get_Fibers);
+    ASSERT_EQ(1u, fibers.size());
+    EXPECT_EQ(L"fiber", GetText(fibers[0].Get(), &IFiber::get_Name));
+    EXPECT_EQ(0x21u, Get(fibers[0].Get(), &IFiber::get_FiberId));
+    EXPECT_EQ(0x31u, Get(fibers[0].Get(), &IFiber::get_ExecutionOrder));
+    EXPECT_TRUE(GetObjects<IUltRuntime>(snapshot.Get(), &IAppObjectInfo::get_Runtimes).empty());
+  }
+}
+
+TEST_F(ProcessMembersTest, ANullOutPointerIsFoundAfterTheAnswer) {
+  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0)).Reply(SyncLists({}));
+  EXPECT_EQ(E_POINTER, process->get_SyncPrimitives(nullptr));
+  EXPECT_FALSE(TakeErrorText().empty());
+  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(4)).Reply(Bytes().U32(0).U32(0).U32(0).U32(0));
+  EXPECT_EQ(E_POINTER, process->ApplicationObjects(4, nullptr));
+  EXPECT_FALSE(TakeErrorText().empty());
+}
+
+TEST_F(ProcessMembersTest, TheServersRefusalIsReportedWithItsText) {
+  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0))
+      .Fail(HXAPI_SERVER_INVALID_TARGET, L"No such kit");
+  VARIANT untouched{};
+  untouched.vt = VT_I4;
+  untouched.lVal = 77;
+  EXPECT_THAT(process->get_SyncPrimitives(&untouched), Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_EQ(VT_I4, untouched.vt);
+  EXPECT_EQ(77, untouched.lVal);
+  EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. No such kit", TakeErrorText());
+
+  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(3)).Fail(HXAPI_SERVER_INVALID_TARGET, L"Gone");
+  IAppObjectInfo* info = nullptr;
+  EXPECT_THAT(process->get_ApplicationObjectInfo(&info), Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_EQ(nullptr, info);
+  EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Gone", TakeErrorText());
+}
+
+TEST_F(ProcessMembersTest, AProcessWithoutALinkSendsNothing) {
+  const auto orphan = com::Make<CHXZVProcess>(0x1234, 5, nullptr);
+  com::Variant array;
+  EXPECT_EQ(E_UNEXPECTED, orphan->get_SyncPrimitives(array.Receive()));
+  IAppObjectInfo* info = nullptr;
+  EXPECT_EQ(E_UNEXPECTED, orphan->ApplicationObjects(1, &info));
+  EXPECT_EQ(E_UNEXPECTED, orphan->get_ApplicationObjectInfo(&info));
+  EXPECT_FALSE(TakeErrorText().empty());
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+}  // namespace
