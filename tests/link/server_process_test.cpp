@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 class ServerProcessTest : public testing::Test {
  protected:
   ServerProcessTest() {
+    // Process ids come round again, and an earlier run may have been stopped before it could clean up.
+    RemoveFolder();
     fs::create_directory(folder);
     fs::current_path(folder);
     SetPath(L"");
@@ -22,8 +24,13 @@ class ServerProcessTest : public testing::Test {
   ~ServerProcessTest() override {
     SetPath(original_path);
     fs::current_path(original_directory);
+    RemoveFolder();
+  }
+
+  // With the prefix that lets paths of 260 characters and more be removed.
+  void RemoveFolder() const {
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(L"\\\\?\\" + folder.wstring(), ignored);
   }
 
   static void SetPath(const std::wstring& path) { SetEnvironmentVariableW(L"PATH", path.c_str()); }

@@ -30,10 +30,10 @@ class TestLink : public qv::CHXPrivateAPI {
 class LinkedObjectTest : public testing::Test {
  protected:
   com::Ptr<CHXZVProcess> Process(uint32_t process_id, uint32_t handle) {
-    return com::Make<CHXZVProcess>(process_id, handle, link);
+    return com::Make<CHXZVProcess>(qv::ProcessId{process_id}, handle, link);
   }
   com::Ptr<CHXZVThread> Thread(uint32_t process_id, uint32_t thread_id, uint32_t handle) {
-    return com::Make<CHXZVThread>(process_id, thread_id, handle, link);
+    return com::Make<CHXZVThread>(qv::ProcessId{process_id}, qv::ThreadId{thread_id}, handle, link);
   }
 
   Apartment apartment;

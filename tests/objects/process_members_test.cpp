@@ -159,7 +159,7 @@ TEST_F(ProcessMembersTest, TheServersRefusalIsReportedWithItsText) {
 }
 
 TEST_F(ProcessMembersTest, AProcessWithoutALinkSendsNothing) {
-  const auto orphan = com::Make<CHXZVProcess>(0x1234, 5, nullptr);
+  const auto orphan = com::Make<CHXZVProcess>(qv::ProcessId{0x1234}, 5, nullptr);
   com::Variant array;
   EXPECT_EQ(E_UNEXPECTED, orphan->get_SyncPrimitives(array.Receive()));
   IAppObjectInfo* info = nullptr;

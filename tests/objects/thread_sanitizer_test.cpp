@@ -150,7 +150,8 @@ TEST_F(ThreadSanitizerTest, ANullOutPointerOrAMissingLinkSendsNothing) {
   EXPECT_EQ(E_POINTER, thread->DecodeASanError(nullptr));
   EXPECT_FALSE(TakeErrorText().empty());
   IASanErrorDescription* description = nullptr;
-  EXPECT_EQ(E_UNEXPECTED, com::Make<CHXZVThread>(kProcess, kThread, kTarget, nullptr)->DecodeASanError(&description));
+  EXPECT_EQ(E_UNEXPECTED, com::Make<CHXZVThread>(qv::ProcessId{kProcess}, qv::ThreadId{kThread}, kTarget, nullptr)
+                              ->DecodeASanError(&description));
   EXPECT_FALSE(TakeErrorText().empty());
   EXPECT_TRUE(server.Requests().empty());
 }
