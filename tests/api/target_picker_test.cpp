@@ -578,6 +578,20 @@ TEST_F(TargetPickerTest, ItsJapaneseDialogHasTheSameLayoutAndItsOwnTexts) {
     EXPECT_TRUE(IsEnglish(ReadString(id, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)))) << id;
     EXPECT_FALSE(IsEnglish(ReadString(id, MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)))) << id;
   }
+
+  // A Japanese thread sees them. Windows chooses resources by the thread's UI language, Wine by its locale.
+  const LANGID kJapanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+  SetThreadUILanguage(kJapanese);
+  SetThreadLocale(MAKELCID(kJapanese, SORT_DEFAULT));
+  ExpectRows(two_kits, 3);
+  Pick({[&](HWND picker) {
+    EXPECT_EQ(japanese.caption, WindowText(picker));
+    EXPECT_EQ(japanese.controls[3].text, WindowText(GetDlgItem(picker, kPrompt)));
+    EXPECT_EQ(japanese.controls[4].text, WindowText(GetDlgItem(picker, kSetDefault)));
+    EXPECT_EQ(ReadString(101, kJapanese), ColumnTitle(picker, 0));
+    EXPECT_EQ(ReadString(102, kJapanese), ColumnTitle(picker, 1));
+    Press(picker, IDCANCEL);
+  }});
 }
 
 }  // namespace
