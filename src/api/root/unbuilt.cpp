@@ -5,4 +5,3 @@
 STDMETHODIMP CHXZVAPI::LoadCoreDump(BSTR, IEventTarget*, BSTR, ITarget**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AdviseServerEvents(IEventServer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::UnadviseServerEvents(IEventServer*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::ShowTargetPicker(UINT64, ITarget**) { return E_NOTIMPL; }
