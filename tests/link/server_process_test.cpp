@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "com/registrar.h"
 #include "com/this_module.h"
 #include "link_fixture.h"
 
@@ -11,12 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+GUID NewGuid() {
+  GUID guid{};
+  com::Check(CoCreateGuid(&guid));
+  return guid;
+}
+
 // Runs with an empty PATH, in an empty current directory.
 class ServerProcessTest : public testing::Test {
  protected:
   ServerProcessTest() {
-    // Process ids come round again, and an earlier run may have been stopped before it could clean up.
-    RemoveFolder();
     fs::create_directory(folder);
     fs::current_path(folder);
     SetPath(L"");
@@ -60,7 +65,9 @@ class ServerProcessTest : public testing::Test {
 
   const std::wstring original_path = _wgetenv(L"PATH");
   const fs::path original_directory = fs::current_path();
-  const fs::path folder = fs::temp_directory_path() / (L"hexvane_link_" + std::to_wstring(GetCurrentProcessId()));
+  // Unique, because an earlier run may have been stopped before it could clean up, and Wine gives out process ids
+  // again.
+  const fs::path folder = fs::temp_directory_path() / (L"hexvane_link_" + com::GuidText(NewGuid()));
 };
 
 TEST_F(ServerProcessTest, TheCurrentDirectoryIsSearchedLast) {
