@@ -3,8 +3,8 @@
 #include <atomic>
 #include <string>
 
-#include "idl/error_codes.h"
 #include "idl/enums.h"
+#include "idl/error_codes.h"
 
 namespace stand_in {
 namespace {
@@ -57,7 +57,8 @@ void AnswerAsSimulatedKits(const Request& request) {
     default:
       break;
   }
-  if (!IsKit(target)) return request.Fail(HXAPI_SERVER_INVALID_TARGET, L"The stand-in server simulates kits 1 and 2 only.");
+  if (!IsKit(target))
+    return request.Fail(HXAPI_SERVER_INVALID_TARGET, L"The stand-in server simulates kits 1 and 2 only.");
   switch (request.command) {
     case kGetTargetName:
       return request.Reply(Bytes().WString(L"Simulated kit " + std::to_wstring(target)));
@@ -66,7 +67,8 @@ void AnswerAsSimulatedKits(const Request& request) {
     case kTargetConnect:
       return request.Reply();
     case kPowerOn:
-      if (target == kUnpluggedKit) return request.Fail(HXAPI_COMMS_ERR_BUSY, L"Simulated kit 2 is switched off at the wall.");
+      if (target == kUnpluggedKit)
+        return request.Fail(HXAPI_COMMS_ERR_BUSY, L"Simulated kit 2 is switched off at the wall.");
       kit_powered[target] = true;
       return request.Reply();
     case kPowerOff:
