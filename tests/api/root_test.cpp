@@ -185,16 +185,15 @@ TEST_F(RootTest, TheLastReleaseOfTheRootClosesTheLinkOfItsTargets) {
 
 TEST_F(RootTest, ACallInFlightOutlivesADisposeOnAnotherThread) {
   auto& late = server.Expect(kGetServerVersion, kNoTarget);
+  unsigned int version[4] = {9, 9, 9, 9};
   auto call = std::async(std::launch::async, [&] {
     const Apartment mta;
-    unsigned int version[4] = {9, 9, 9, 9};
-    const HRESULT hr = root->ServerVersion(&version[0], &version[1], &version[2], &version[3]);
-    EXPECT_THAT(version, testing::Each(9u));
-    return hr;
+    return root->ServerVersion(&version[0], &version[1], &version[2], &version[3]);
   });
   late.Wait();
   EXPECT_EQ(S_OK, root->Dispose());
   EXPECT_TRUE(FAILED(call.get()));
+  EXPECT_THAT(version, testing::Each(9u));
   EXPECT_EQ(E_UNEXPECTED, root->CancelFindTargets());
 }
 
