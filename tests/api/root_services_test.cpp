@@ -64,6 +64,12 @@ TEST_F(ServicesTest, ArgumentsAreRefusedBeforeAnythingIsSent) {
       {E_POINTER, [&] { return root->StartMultiFilePacketLogging(Text(L"a").get(), nullptr, 0); }},
       {E_INVALIDARG, [&] { return root->StartMultiFilePacketLogging(Text(L"a").get(), Text(L"").get(), 0); }},
       {E_POINTER, [&] { return root->GetKFSDrive(&number, nullptr); }},
+      {E_POINTER, [&] { return root->FileSystemDriverVersion(&number, &number, &number, &number, &number, nullptr); }},
+      {E_POINTER,
+       [&] {
+         com::Bstr name;
+         return root->FileSystemDriverVersion(&number, &number, nullptr, &number, &number, name.Receive());
+       }},
       {E_POINTER, [&] { return root->GetKFSDrive(nullptr, &letter); }},
       {E_INVALIDARG, [&] { return v2->SetLoggingLevel(static_cast<eLoggingLevel>(7)); }},
       {E_POINTER, [&] { return v2->GetLoggingLevel(nullptr); }},
