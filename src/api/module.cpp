@@ -6,6 +6,7 @@
 #include "api/proxy_interfaces.h"
 #include "api/root.h"
 #include "com/class_factory.h"
+#include "com/object.h"
 #include "com/registrar.h"
 #include "com/registry_script.h"
 #include "com/this_module.h"
@@ -82,10 +83,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
 }
 
 STDAPI DllGetClassObject(REFCLSID id, REFIID iid, void** object) {
-  if (ProxyDllGetClassObject(id, iid, object) == S_OK) return S_OK;
+  // Checked first: the proxy/stub's code writes through the pointer without looking.
   if (!object) return E_POINTER;
+  if (ProxyDllGetClassObject(id, iid, object) == S_OK) return S_OK;
   *object = nullptr;
-  if (id != CLSID_ZVHXAPI) return CLASS_E_CLASSNOTAVAILABLE;
+  if (com::AlignedId(&id) != CLSID_ZVHXAPI) return CLASS_E_CLASSNOTAVAILABLE;
   return factory.QueryInterface(iid, object);
 }
 

@@ -159,8 +159,10 @@ std::wstring SystemText(HRESULT hr) {
       static_cast<DWORD>(hr), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   const std::unique_ptr<wchar_t, decltype(&LocalFree)> owned(text, &LocalFree);
   std::wstring result(text ? text : L"", text ? length : 0);
-  if (result.ends_with(L'\n')) result.pop_back();
-  if (result.ends_with(L'\r')) result.pop_back();
+  if (result.ends_with(L'\n')) {
+    result.pop_back();
+    if (result.ends_with(L'\r')) result.pop_back();
+  }
   return result;
 }
 

@@ -11,7 +11,7 @@ class Aggregated : public Object<IUnknown> {
   explicit Aggregated(IUnknown* outer) : contained_(outer) {}
 
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-    if (iid == IID_IUnknown) return Object::QueryInterface(iid, object);
+    if (AlignedId(&iid) == IID_IUnknown) return Object::QueryInterface(iid, object);
     return contained_.T::QueryInterface(iid, object);
   }
 
@@ -38,9 +38,10 @@ class Aggregated : public Object<IUnknown> {
 template <class T>
 class ClassFactory : public IClassFactory {
  public:
-  STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+  STDMETHODIMP QueryInterface(REFIID given, void** object) override {
     if (!object) return E_POINTER;
     *object = nullptr;
+    const IID iid = AlignedId(&given);
     if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
     *object = static_cast<IClassFactory*>(this);
     AddRef();
@@ -58,9 +59,9 @@ class ClassFactory : public IClassFactory {
   }
 
   STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+    if (object) *object = nullptr;
+    if (outer && AlignedId(&iid) != IID_IUnknown) return CLASS_E_NOAGGREGATION;
     if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
     const auto finish = [&](const auto& created) {
       Check(created->FinalConstruct());
       return created->QueryInterface(iid, object);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +13,14 @@
 #include "com/ptr.h"
 
 namespace com {
+
+// An aligned copy of an id that a caller passed, as AlignedId(&iid). The system's marshalling code passes interface ids
+// that point into its format strings, at any byte, and such a reference may be used for nothing but its address.
+inline GUID AlignedId(const void* id) {
+  GUID copy;
+  std::memcpy(&copy, id, sizeof copy);
+  return copy;
+}
 
 template <class I>
 using Implementation = std::conditional_t<std::is_base_of_v<IDispatch, I>, Dual<I>, I>;
@@ -28,7 +37,7 @@ class Object : public Implementation<First>, public Implementation<Rest>... {
 
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
     if (!object) return E_POINTER;
-    *object = FindInterface(iid);
+    *object = FindInterface(AlignedId(&iid));
     if (!*object) return E_NOINTERFACE;
     AddRef();
     return S_OK;
@@ -47,8 +56,8 @@ class Object : public Implementation<First>, public Implementation<Rest>... {
   }
 
  protected:
-  // The interface without a new reference, or null.
-  IUnknown* FindInterface(REFIID iid) {
+  // The interface without a new reference, or null. `iid` must be aligned.
+  IUnknown* FindInterface(const IID& iid) {
     const bool is_dispatch = std::is_base_of_v<IDispatch, First> && iid == IID_IDispatch;
     if (iid == __uuidof(First) || iid == IID_IUnknown || is_dispatch) return static_cast<First*>(this);
     IUnknown* found = nullptr;
@@ -65,7 +74,8 @@ class Object : public Implementation<First>, public Implementation<Rest>... {
 template <class... Interfaces>
 class ReportingObject : public Object<Interfaces..., ISupportErrorInfo> {
  public:
-  STDMETHODIMP InterfaceSupportsErrorInfo(REFIID iid) override {
+  STDMETHODIMP InterfaceSupportsErrorInfo(REFIID given) override {
+    const IID iid = AlignedId(&given);
     return ((iid == __uuidof(Interfaces)) || ...) ? S_OK : S_FALSE;
   }
 };

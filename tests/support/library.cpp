@@ -53,3 +53,15 @@ std::wstring TakeErrorText() {
 }
 
 HRESULT LibraryCanUnloadNow() { return Export<HRESULT()>("DllCanUnloadNow")(); }
+
+HRESULT LibraryGetClassObject(REFCLSID id, REFIID iid, void** object) {
+  return Export<HRESULT(REFCLSID, REFIID, void**)>("DllGetClassObject")(id, iid, object);
+}
+
+HRESULT LibraryRegisterServer() { return Export<HRESULT()>("DllRegisterServer")(); }
+
+HRESULT LibraryUnregisterServer() { return Export<HRESULT()>("DllUnregisterServer")(); }
+
+HRESULT LibraryInstall(BOOL install, const wchar_t* command_line) {
+  return Export<HRESULT(BOOL, const wchar_t*)>("DllInstall")(install, command_line);
+}

@@ -29,5 +29,9 @@ com::Ptr<IZVHXAPI> CreateRoot();
 // The description of the calling thread's error information, which it takes; empty when there is none.
 std::wstring TakeErrorText();
 
-// The DLL's own DllCanUnloadNow.
+// The DLL's own exports.
 HRESULT LibraryCanUnloadNow();
+HRESULT LibraryGetClassObject(REFCLSID id, REFIID iid, void** object);
+HRESULT LibraryRegisterServer();
+HRESULT LibraryUnregisterServer();
+HRESULT LibraryInstall(BOOL install, const wchar_t* command_line);

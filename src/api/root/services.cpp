@@ -2,6 +2,7 @@
 #include "api/target.h"
 #include "api/values/common_values.h"
 #include "boundary/conversions.h"
+#include "com/bstr.h"
 #include "messages/responses/distributed_copy.h"
 #include "messages/responses/file_system.h"
 #include "messages/responses/server.h"
@@ -131,7 +132,9 @@ STDMETHODIMP CHXZVAPI::ConvertFSDPathToTargetAndPath(BSTR bstrHostPath, BSTR* pb
     qv::RequirePointer(pbstrTargetPath);
     qv::RequireText(bstrHostPath);
     const auto found = server.Call(qv::CFsdFolderToTargetAndPathRequest{qv::Text(bstrHostPath)});
+    // Made before the target, so that no failure can leave the client a target that it does not know it holds.
+    com::Bstr path(found.Path);
     com::Check(CreateTargetObject(ppITargets, found.Target, ApiOf(server)));
-    return qv::Out(pbstrTargetPath, found.Path);
+    *pbstrTargetPath = path.Detach();
   });
 }

@@ -7,36 +7,46 @@ namespace {
 
 using Settings = std::vector<com::Ptr<ISetting>>;
 
+// What becomes of a property that cannot be read. A write refuses the whole call, so that nothing reaches the kit
+// that the client did not give; a read leaves the field as a new record has it (a value: the u32 alternative 0).
+using Reading = void (*)(HRESULT);
+void Strict(HRESULT hr) { com::Check(hr); }
+void Lenient(HRESULT) {}
+
 // The client's settings that take part: all when forced, else the marked ones.
-Settings Select(const VARIANT& array, VARIANT_BOOL force) {
+Settings Select(const VARIANT& array, VARIANT_BOOL force, Reading check) {
   Settings selected;
   for (auto& setting : qv::VariantToInterfaceVector<ISetting>(array)) {
     VARIANT_BOOL marked = VARIANT_FALSE;
-    if (!force) com::Check(setting->get_Marked(&marked));
+    if (!force) check(setting->get_Marked(&marked));
     if (force || marked) selected.push_back(std::move(setting));
   }
   return selected;
 }
 
-// The record that a setting stands for. A value that the wire cannot carry, or a getter's failure, is thrown.
-qv::Setting RecordOf(ISetting& setting) {
+// The record that a setting stands for, its properties read in the order Value, Type, Key, Size, Destination.
+qv::Setting RecordOf(ISetting& setting, Reading check) {
   qv::Setting record;
   com::Variant value;
-  com::Check(setting.get_Value(value.Receive()));
-  record.Value = qv::VariantToSettingValue(value.get());
+  check(setting.get_Value(value.Receive()));
+  try {
+    record.Value = qv::VariantToSettingValue(value.get());
+  } catch (const com::Error& refused) {
+    check(refused.code());
+  }
   eSettingType type = SETTING_TYPE_INTEGER;
-  com::Check(setting.get_Type(&type));
+  check(setting.get_Type(&type));
   record.Type = type;
-  com::Check(setting.get_Key(&record.Key));
-  com::Check(setting.get_Size(&record.Size));
-  com::Check(setting.get_Destination(&record.Destination));
+  check(setting.get_Key(&record.Key));
+  check(setting.get_Size(&record.Size));
+  check(setting.get_Destination(&record.Destination));
   return record;
 }
 
-std::vector<qv::Setting> RecordsOf(const Settings& settings) {
+std::vector<qv::Setting> RecordsOf(const Settings& settings, Reading check) {
   std::vector<qv::Setting> records;
   records.reserve(settings.size());
-  for (const auto& setting : settings) records.push_back(RecordOf(*setting.Get()));
+  for (const auto& setting : settings) records.push_back(RecordOf(*setting.Get(), check));
   return records;
 }
 
@@ -69,8 +79,8 @@ void WriteValue(ISetting& setting, const qv::Setting& record, const VARIANT* unk
 template <class Request>
 void SettingsExchange(const qv::Link& kit, VARIANT* pSettings, VARIANT_BOOL bForce) {
   qv::RequirePointer(pSettings);
-  const Settings selected = Select(*pSettings, bForce);
-  const auto response = kit.Call(Request{RecordsOf(selected)});
+  const Settings selected = Select(*pSettings, bForce, Lenient);
+  const auto response = kit.Call(Request{RecordsOf(selected, Lenient)});
   const size_t answered = std::min(selected.size(), response.Settings.size());
   for (size_t i = 0; i < answered; ++i) {
     ISetting& setting = *selected[i].Get();
@@ -105,8 +115,8 @@ STDMETHODIMP CHXZVTarget::GetDefaultSettings(VARIANT* pSettings, VARIANT_BOOL bF
 STDMETHODIMP CHXZVTarget::SetSettings(VARIANT Settings, VARIANT_BOOL bForce) {
   return qv::Guarded([&] {
     const qv::Link kit = Kit();
-    const ::Settings selected = Select(Settings, bForce);
-    const auto response = kit.Call(qv::CSetSettingsRequest{RecordsOf(selected)});
+    const ::Settings selected = Select(Settings, bForce, Strict);
+    const auto response = kit.Call(qv::CSetSettingsRequest{RecordsOf(selected, Strict)});
     const size_t answered = std::min(selected.size(), response.Settings.size());
     const VARIANT empty{};
     for (size_t i = 0; i < answered; ++i) {
