@@ -35,30 +35,6 @@ STDMETHODIMP CHXZVTarget::UnadviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*
 STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSoftwareInfo(VARIANT, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_MemoryRanges(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_MonoVmInfo(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_MonoVmLog(BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDeviceInfo(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_RealTimeClock(FILETIME*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSystemClockFrequencies(UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetVideoOutputDisplayMode(UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetHMDVersionInfo(UINT64*, UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTitleSafeAreaInfo(float*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSystemClockFrequenciesEx(UINT64*, UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTargetSystemTime(UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSystemClockTimestamps(UINT64*, UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::CachedConsoleOutput(unsigned int*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ClearConsoleCache() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ConsoleCacheIndex(unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ConsoleCacheSize(unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::put_ConsoleCacheSize(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SendConsoleInput(eConsoleOutputPort, eConsoleOutputCategory, unsigned int, BSTR) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SendConsoleInputWithEcho(eConsoleOutputPort, eConsoleOutputCategory, unsigned int, BSTR) {
-  return E_NOTIMPL;
-}
 STDMETHODIMP CHXZVTarget::UpdateKernel(BSTR, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::SetDebugAgentLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDebugAgentLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
