@@ -36,11 +36,8 @@ STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { 
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UpdateKernel(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetDebugAgentLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDebugAgentLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::SetDistributedCopyLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDistributedCopyLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UpdateCPFirmware(BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetNetworkInterfaceInfo(unsigned int, INetworkInterface**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetNetworkResolverInfo(unsigned int*, unsigned int*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetNetworkSystemInfo(unsigned int*, unsigned int*, unsigned int*, unsigned int*) {
