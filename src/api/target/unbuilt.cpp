@@ -38,16 +38,6 @@ STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController**) { return E_NOTI
 STDMETHODIMP CHXZVTarget::UpdateKernel(BSTR, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::SetDistributedCopyLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDistributedCopyLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetNetworkInterfaceInfo(unsigned int, INetworkInterface**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetNetworkResolverInfo(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetNetworkSystemInfo(unsigned int*, unsigned int*, unsigned int*, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::GetNetworkEmulationParams(unsigned short, BandwidthControlParam*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetNetworkEmulationParams(BandwidthControlParam) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetNetworkEmulationParamsFromOption(unsigned short) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetNetworkEmulationParamsFromFile(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ConvertBandwidthControlParamsToYaml(BandwidthControlParam, BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::InstallPackage(BSTR, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UninstallPackage(BSTR, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::StartPackageInstall(BSTR, BSTR) { return E_NOTIMPL; }

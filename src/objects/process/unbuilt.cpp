@@ -53,7 +53,3 @@ STDMETHODIMP CHXZVProcess::get_Files(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::get_SyncPrimitives(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::get_ApplicationObjectInfo(IAppObjectInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::ApplicationObjects(unsigned int, IAppObjectInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::GetNetworkEmulationParams(unsigned int, BandwidthControlParam*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromFile(unsigned int, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::SetNetworkEmulationParams(unsigned int, BandwidthControlParam) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromOption(unsigned int, unsigned short) { return E_NOTIMPL; }
