@@ -76,23 +76,6 @@ STDMETHODIMP CHXZVTarget::get_CaseSensitiveFileServing(VARIANT_BOOL*) { return E
 STDMETHODIMP CHXZVTarget::put_CaseSensitiveFileServing(VARIANT_BOOL) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetFSDFolderName(BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ConvertFSDPathToTargetPath(BSTR, BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetCompressedMemory(UINT64, unsigned int, unsigned int, VARIANT_BOOL, VARIANT*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::CoreFileUserData(unsigned int*, eStopNotificationReason*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetCoreDumpType(unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::HasMissingMemoryDumps(VARIANT*, VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GenerateSystemCoredump(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetCompressionAttribute(BSTR, VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetCompressionAttribute(BSTR, VARIANT_BOOL) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StructuredCoreFileUserData(VARIANT_BOOL, unsigned int*, eStopNotificationReason*, VARIANT*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::StructuredCoreFileUserDataAsJSON(VARIANT_BOOL, unsigned int*, eStopNotificationReason*,
-                                                           BSTR*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::GetCorefileApplicationInfo(ICorefileApplicationInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::TraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::IBSTraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::TraceReset() { return E_NOTIMPL; }

@@ -14,9 +14,6 @@ STDMETHODIMP CHXZVProcess::SendConsoleInput(eConsoleOutputPort, BSTR) { return E
 STDMETHODIMP CHXZVProcess::ReadGpuInfo(unsigned int, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::DumpVRInfo() { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::GetMemory(UINT64, unsigned int, unsigned int*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::GetCompressedMemory(UINT64, unsigned int, unsigned int, VARIANT_BOOL, VARIANT*) {
-  return E_NOTIMPL;
-}
 STDMETHODIMP CHXZVProcess::SetMemory(UINT64, VARIANT, unsigned int*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVProcess::SetSoftwareBreakpoint(unsigned int, UINT64, eSoftwareBreakPtAttr, unsigned int, VARIANT,
                                                  VARIANT*, unsigned int*) {
