@@ -2,10 +2,10 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <cstdint>
-#include <limits>
 #include <span>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "com/handle.h"
 
@@ -45,7 +45,8 @@ void Emit(YAML::Emitter& out, const Record& record) {
   out << YAML::EndMap;
 }
 
-// Lookups go through a const node: a lookup through a mutable one would add the missing key instead of failing.
+// Lookups go through a const node: one through a mutable node would add a missing key, empty, instead of reporting it
+// missing.
 template <class Record>
 bool Decode(const YAML::Node& node, Record& record) {
   if (!node.IsMap()) return false;
@@ -89,7 +90,7 @@ To CopySettings(const From& from) {
 }
 
 // The whole file, shared with other readers and writers.
-std::string ReadFile(const std::wstring& path) {
+std::string ReadWholeFile(const std::wstring& path) {
   const com::Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "cannot open the file");
@@ -97,7 +98,7 @@ std::string ReadFile(const std::wstring& path) {
   char buffer[64 * 1024];
   DWORD read = 0;
   while (true) {
-    if (!::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
       throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "cannot read the file");
     }
     if (read == 0) return text;
@@ -156,7 +157,7 @@ bool WriteBandwidthControlYaml(std::string& text, const NetBandwidthControlParam
 
 bool LoadBandwidthControlParamFromFile(const std::wstring& path, BandwidthControlParam& out, std::wstring& errorText) {
   try {
-    const YAML::Node document = YAML::Load(ReadFile(path));
+    const YAML::Node document = YAML::Load(ReadWholeFile(path));
     const NetBandwidthControlParam record = document[kRootKey].as<NetBandwidthControlParam>();
     out = FromRecord(record);
     return true;
