@@ -1,9 +1,9 @@
-// zorvan-hx.exe for tests and examples: a stand-in server that the library can find and start. It ends by itself when
-// it has no more clients.
+// zorvan-hx.exe for tests and examples: a stand-in server that the library can find and start, and that simulates two
+// kits. It ends by itself when it has no more clients.
 
 #include <chrono>
 
-#include "idl/error_codes.h"
+#include "kits.h"
 #include "support/pipe_server.h"
 
 namespace {
@@ -11,10 +11,6 @@ namespace {
 constexpr std::chrono::seconds kWaitForFirstClient{10};
 constexpr std::chrono::seconds kWaitForNextClient{1};
 constexpr std::chrono::minutes kLongestStay{10};
-
-void Answer(const stand_in::Request& request) {
-  request.Fail(HXAPI_SERVER_NOT_IMPLEMENTED, L"The stand-in server does not know this command.");
-}
 
 }  // namespace
 
@@ -24,7 +20,7 @@ int main() {
   const com::Handle only_instance(CreateMutexW(nullptr, FALSE, instance_name.c_str()));
   if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 
-  const stand_in::PipeServer server({.on_request = Answer});
+  const stand_in::PipeServer server({.on_request = stand_in::AnswerAsSimulatedKits});
   size_t served = 0;
   while (server.WaitForConnectionCount(served + 1, served == 0 ? kWaitForFirstClient : kWaitForNextClient)) {
     served = server.ConnectionCount();

@@ -3,6 +3,7 @@
 #include "api/values/common_values.h"
 #include "boundary/conversions.h"
 #include "messages/responses/target_registry.h"
+#include "objects/controller/controller_values.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ std::vector<qv::TargetFindRule> ReadRules(const VARIANT& array) {
     com::Check(rule->get_SubnetMask(&read.SubnetMask));
   }
   return rules;
+}
+
+// A new value object, once `link_of` has made the method's first refusals.
+template <class LinkOf, class I>
+HRESULT AllocOver(const LinkOf& link_of, HRESULT (*alloc)(I**), I** out) {
+  return qv::Guarded([&] {
+    link_of();
+    return alloc(out);
+  });
 }
 
 }  // namespace
@@ -107,4 +117,29 @@ STDMETHODIMP CHXZVAPI::GetCoreDumpTargetByHost(BSTR bstrPseudoHost, ITarget** pp
 
 STDMETHODIMP CHXZVAPI::AllocTargetFindRule(ITargetFindRule** ppTargetFind) {
   return qv::Guarded([&] { return qv::OutNew<CHXZVTargetFindRule>(ppTargetFind); });
+}
+
+STDMETHODIMP CHXZVAPI::AllocControllerData(IControllerData** ppData) {
+  return AllocOver([this] { return Server(); }, AllocControllerDataObject, ppData);
+}
+
+STDMETHODIMP CHXZVAPI::AllocControllerState(IControllerState** ppData) {
+  return AllocOver([this] { return Server(); }, AllocControllerStateObject, ppData);
+}
+
+STDMETHODIMP CHXZVAPI::AllocTouchData(ITouchData** ppData) {
+  return AllocOver([this] { return Server(); }, AllocTouchDataObject, ppData);
+}
+
+STDMETHODIMP CHXZVAPI::AllocTouchPoint(ITouchPoint** ppData) {
+  return AllocOver([this] { return Server(); }, AllocTouchPointObject, ppData);
+}
+
+// These two have always worked before CheckCompatibility.
+STDMETHODIMP CHXZVAPI::AllocSyncPoint(ISyncPoint** ppData) {
+  return AllocOver([this] { return UngatedServer(); }, AllocSyncPointObject, ppData);
+}
+
+STDMETHODIMP CHXZVAPI::AllocControllerConnectivity(IControllerConnectivity** ppData) {
+  return AllocOver([this] { return UngatedServer(); }, AllocControllerConnectivityObject, ppData);
 }

@@ -5,6 +5,7 @@
 #include "messages/responses/connection.h"
 #include "messages/responses/target_info.h"
 #include "messages/responses/target_registry.h"
+#include "objects/controller/controller.h"
 
 namespace {
 
@@ -114,6 +115,14 @@ STDMETHODIMP CHXZVTarget::SDKVersion(unsigned int* pMajor, unsigned int* pMinor,
     *pMajor = version.Major;
     *pMinor = version.Minor;
     *pBuild = version.Build;
+  });
+}
+
+// A new controller at every call; it needs no request.
+STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController** ppController) {
+  return qv::Guarded([&] {
+    qv::RequirePointer(ppController);
+    return CreateControllerObject(ppController, handle(), api());
   });
 }
 

@@ -2,16 +2,9 @@
 
 #include "api/target.h"
 
-STDMETHODIMP CHXZVTarget::GetProtocolInfo(eProtocols, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::QueryProtocolInUse(unsigned int, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetProtocolInUse(unsigned int, BSTR, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ClearProtocolInUse(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfo(unsigned int, unsigned int*, BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::OpenGenericProtocol(unsigned int, IEventGenericProtocol*, IGenericProtocol**) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationList(unsigned int, VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfoList(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseCacheUpdateEvents(IEventCacheUpdate*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseCacheUpdateEvents(IEventCacheUpdate*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseConsoleOutputEvents(IEventConsoleOutput*) { return E_NOTIMPL; }
@@ -22,7 +15,6 @@ STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseTargetEvents(IEventTarget*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseTargetEvents(IEventTarget*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ProcessInfoSnapshot(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseEventViewerEvents(IEventViewer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseEventViewerEvents(IEventViewer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseGenericProtocolEvents(IEventGenericProtocol*) { return E_NOTIMPL; }
@@ -34,7 +26,6 @@ STDMETHODIMP CHXZVTarget::AdviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) 
 STDMETHODIMP CHXZVTarget::UnadviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ControllerInterface(IController**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UpdateKernel(BSTR, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::SetDistributedCopyLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDistributedCopyLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
@@ -76,19 +67,6 @@ STDMETHODIMP CHXZVTarget::get_CaseSensitiveFileServing(VARIANT_BOOL*) { return E
 STDMETHODIMP CHXZVTarget::put_CaseSensitiveFileServing(VARIANT_BOOL) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetFSDFolderName(BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ConvertFSDPathToTargetPath(BSTR, BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::TraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::IBSTraceCreate(unsigned int, ITrace**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::TraceReset() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::WriteTracePacket(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AllocEventViewFilter(IEventViewerFilterRule**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetEventViewerFilter(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetEventViewerFilter(VARIANT) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetEventViewerXML() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::PerfCounterOpen(IPMCConfig**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StartPassThruTrace(unsigned int, UINT64, unsigned int, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StopPassThruTrace() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTraceSizes(UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SPMTraceCreate(ISPMTrace**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }
@@ -112,34 +90,11 @@ STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int,
 STDMETHODIMP CHXZVTarget::LoadProcessArgv(eDevice, BSTR, unsigned int, unsigned int, VARIANT, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::GetThreadNames(VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppSpawn(BSTR, unsigned int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppKill(BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppSuspend(int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppResume(int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppList(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::LoadProcessEx(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::LoadProcessExArgv(eDevice, BSTR, unsigned int, unsigned int, VARIANT, BSTR, BSTR,
                                             IProcess**) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::AppSpawnEx(BSTR, unsigned int, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AppSpawnExArgv(BSTR, unsigned int, VARIANT, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ApplicationSpawn(BSTR, unsigned int, BSTR, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ApplicationSpawnArgv(BSTR, unsigned int, VARIANT, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SpawnApplication(BSTR, unsigned int, unsigned int, BSTR, BSTR, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SpawnApplicationArgv(BSTR, unsigned int, unsigned int, VARIANT, BSTR, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SpawnApplicationEx(BSTR, unsigned int, unsigned int, BSTR, BSTR, eDevice, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SpawnApplicationArgvEx(BSTR, unsigned int, unsigned int, VARIANT, BSTR, eDevice,
-                                                 unsigned int*) {
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::RequestProcessLock(unsigned int, BSTR, BSTR*, BSTR*, VARIANT_BOOL*) { return E_NOTIMPL; }

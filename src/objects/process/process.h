@@ -7,13 +7,14 @@
 #include "boundary/linked.h"
 #include "com/object.h"
 #include "idl/process.h"
+#include "objects/identity.h"
 
 class CHXZVProcess : public com::ReportingObject<IProcess, IProcess2, IProcess3, IProcess4, IProcess5, IProcess6,
                                                  IProcess7, IProcess8, IProcess9, IProcess10>,
                      public qv::Linked<qv::CHXPrivateAPI> {
  public:
-  CHXZVProcess(uint32_t process_id, uint32_t handle, std::shared_ptr<qv::CHXPrivateAPI> api)
-      : Linked(handle, std::move(api)), process_id_(process_id) {}
+  CHXZVProcess(qv::ProcessId process_id, uint32_t handle, std::shared_ptr<qv::CHXPrivateAPI> api)
+      : Linked(handle, std::move(api)), process_id_(qv::ValueOf(process_id)) {}
 
   // ---- Identity, execution control and core dumps (process/core.cpp)
   STDMETHODIMP get_Id(unsigned int* pVal) override;
@@ -79,5 +80,10 @@ class CHXZVProcess : public com::ReportingObject<IProcess, IProcess2, IProcess3,
   STDMETHODIMP SetNetworkEmulationParamsFromOption(unsigned int uPolicy, unsigned short uOption) override;
 
  private:
+  // The page allocations, executable or data by the request.
+  template <class Request>
+  HRESULT AllocatePage(unsigned int uSize, unsigned int uFlags, BSTR bstrName, UINT64 uStartAddress, UINT64 uEndAddress,
+                       UINT64* pAddress);
+
   const uint32_t process_id_;
 };

@@ -6,11 +6,12 @@
 #include "boundary/linked.h"
 #include "com/object.h"
 #include "idl/thread.h"
+#include "objects/identity.h"
 
 class CHXZVThread : public com::ReportingObject<IThread, IThread2>, public qv::Linked<qv::CHXPrivateAPI> {
  public:
-  CHXZVThread(uint32_t process_id, uint32_t thread_id, uint32_t handle, std::shared_ptr<qv::CHXPrivateAPI> api)
-      : Linked(handle, std::move(api)), process_id_(process_id), thread_id_(thread_id) {}
+  CHXZVThread(qv::ProcessId process_id, qv::ThreadId thread_id, uint32_t handle, std::shared_ptr<qv::CHXPrivateAPI> api)
+      : Linked(handle, std::move(api)), process_id_(qv::ValueOf(process_id)), thread_id_(qv::ValueOf(thread_id)) {}
 
   // ---- Identity, execution control and registers (thread/core.cpp)
   STDMETHODIMP get_Id(unsigned int* pVal) override;

@@ -1,0 +1,145 @@
+#include <shellapi.h>
+
+#include <memory>
+
+#include "api/target.h"
+#include "api/values/target_values.h"
+#include "boundary/conversions.h"
+#include "link/text.h"
+#include "messages/responses/applications.h"
+#include "messages/responses/snapshots.h"
+#include "objects/process/process_values.h"
+
+namespace {
+
+struct LocalFreeDeleter {
+  void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
+};
+
+// The arguments of a command line as the Windows shell splits them: blanks and tabs separate, double quotes group,
+// backslashes before a quote escape it. Throws the system's failure, so that nothing is sent in its place.
+std::vector<std::wstring> SplitArguments(BSTR text) {
+  // The shell's rules for the first word, the program, differ from those for the others: a dummy takes its place.
+  const std::wstring line = L"fake.exe " + qv::Text(text);
+  int count = 0;
+  const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(CommandLineToArgvW(line.c_str(), &count));
+  if (!arguments) com::ThrowLastError();
+  return std::vector<std::wstring>(arguments.get() + (count > 0 ? 1 : 0), arguments.get() + count);
+}
+
+std::vector<std::wstring> ArgvArguments(const VARIANT& arguments) {
+  std::vector<std::wstring> list;
+  qv::VariantToStringVector(arguments, list);
+  return list;
+}
+
+// A path on the target's own file system goes as it is; every other device means the host's files.
+std::wstring DevicePrefix(eDevice device) { return device == DEVICE_RAW ? L"" : L"/host/"; }
+
+// Starts an application; its context id goes to `pContextId`.
+void Spawn(const qv::Link& kit, BSTR bstrTitleId, unsigned int uFlags, std::vector<std::wstring> arguments,
+           BSTR bstrMainElf, eDevice efs, unsigned int uMountFlags, unsigned int* pContextId) {
+  qv::RequirePointer(pContextId);
+  *pContextId = kit.Call(qv::CAppSpawnRequest{qv::Text(bstrTitleId), uFlags, DevicePrefix(efs), qv::Text(bstrMainElf),
+                                              std::move(arguments), uMountFlags})
+                    .ContextId;
+}
+
+}  // namespace
+
+STDMETHODIMP CHXZVTarget::AppSpawn(BSTR bstrTitleId, unsigned int uFlags, unsigned int* pContextId) {
+  return qv::Guarded([&] { Spawn(Kit(), bstrTitleId, uFlags, {}, nullptr, DEVICE_HOST, 0, pContextId); });
+}
+
+STDMETHODIMP CHXZVTarget::AppSpawnEx(BSTR bstrTitleId, unsigned int uFlags, BSTR bstrArgs, unsigned int* pContextId) {
+  return ApplicationSpawn(bstrTitleId, uFlags, bstrArgs, nullptr, pContextId);
+}
+
+STDMETHODIMP CHXZVTarget::AppSpawnExArgv(BSTR bstrTitleId, unsigned int uFlags, VARIANT varArgs,
+                                         unsigned int* pContextId) {
+  return ApplicationSpawnArgv(bstrTitleId, uFlags, varArgs, nullptr, pContextId);
+}
+
+STDMETHODIMP CHXZVTarget::ApplicationSpawn(BSTR bstrTitleId, unsigned int uFlags, BSTR bstrArgs, BSTR bstrMainElf,
+                                           unsigned int* pContextId) {
+  return SpawnApplicationEx(bstrTitleId, uFlags, 0, bstrArgs, bstrMainElf, DEVICE_HOST, pContextId);
+}
+
+STDMETHODIMP CHXZVTarget::ApplicationSpawnArgv(BSTR bstrTitleId, unsigned int uFlags, VARIANT varArgs, BSTR bstrMainElf,
+                                               unsigned int* pContextId) {
+  return SpawnApplicationArgvEx(bstrTitleId, uFlags, 0, varArgs, bstrMainElf, DEVICE_HOST, pContextId);
+}
+
+STDMETHODIMP CHXZVTarget::SpawnApplication(BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags,
+                                           BSTR bstrArgs, BSTR bstrMainElf, unsigned int* pContextId) {
+  return SpawnApplicationEx(bstrTitleId, uFlags, uMountFlags, bstrArgs, bstrMainElf, DEVICE_HOST, pContextId);
+}
+
+STDMETHODIMP CHXZVTarget::SpawnApplicationArgv(BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags,
+                                               VARIANT varArgs, BSTR bstrMainElf, unsigned int* pContextId) {
+  return SpawnApplicationArgvEx(bstrTitleId, uFlags, uMountFlags, varArgs, bstrMainElf, DEVICE_HOST, pContextId);
+}
+
+STDMETHODIMP CHXZVTarget::SpawnApplicationEx(BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags,
+                                             BSTR bstrArgs, BSTR bstrMainElf, eDevice efs, unsigned int* pContextId) {
+  return qv::Guarded([&] {
+    qv::RequirePointer(bstrArgs);
+    std::vector<std::wstring> arguments = SplitArguments(bstrArgs);
+    Spawn(Kit(), bstrTitleId, uFlags, std::move(arguments), bstrMainElf, efs, uMountFlags, pContextId);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::SpawnApplicationArgvEx(BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags,
+                                                 VARIANT varArgs, BSTR bstrMainElf, eDevice efs,
+                                                 unsigned int* pContextId) {
+  return qv::Guarded([&] {
+    std::vector<std::wstring> arguments = ArgvArguments(varArgs);
+    Spawn(Kit(), bstrTitleId, uFlags, std::move(arguments), bstrMainElf, efs, uMountFlags, pContextId);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::AppKill(BSTR bstrTitleId, unsigned int* pContextId) {
+  return Query(pContextId, qv::CAppKillRequest{qv::Text(bstrTitleId)}, &qv::CAppKillResponse::ContextId);
+}
+
+STDMETHODIMP CHXZVTarget::AppSuspend(int nAppId, unsigned int* pContextId) {
+  return Query(pContextId, qv::CAppSuspendRequest{nAppId}, &qv::CAppSuspendResponse::ContextId);
+}
+
+STDMETHODIMP CHXZVTarget::AppResume(int nAppId, unsigned int* pContextId) {
+  return Query(pContextId, qv::CAppResumeRequest{nAppId}, &qv::CAppResumeResponse::ContextId);
+}
+
+STDMETHODIMP CHXZVTarget::AppList(VARIANT* parrInfo) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequirePointer(parrInfo);
+    const auto answer = kit.Call(qv::CAppListRequest{});
+    return qv::OutArray<CHXZVApplicationInfo>(parrInfo, answer.Applications, handle(), kit.api());
+  });
+}
+
+// The out pointer is looked at only when the answer has come.
+STDMETHODIMP CHXZVTarget::get_ProcessInfoSnapshot(VARIANT* pIProcessInfo) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    const auto answer = kit.Call(qv::CGetProcessInfoSnapshotRequest{});
+    return qv::OutArray<CHXZVProcessInfo>(pIProcessInfo, answer.ProcessInfoList, handle(), kit.api());
+  });
+}
+
+// The names are made only when the ids have been handed out; both keep the answer's order.
+STDMETHODIMP CHXZVTarget::GetThreadNames(VARIANT* pPidTids, VARIANT* pNames) {
+  return qv::Guarded([&] {
+    const auto answer = Kit().Call(qv::CThreadNamesRequest{});
+    com::Check(qv::OutArray<CHXPIDTID>(pPidTids, answer.PidTidList));
+    std::vector<std::wstring> names(answer.Names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string& name = answer.Names[i];
+      if (!MultiByteToWide(name.data(), static_cast<uint32_t>(name.size()), CP_UTF8, names[i])) {
+        com::Throw(E_FAIL);
+      }
+    }
+    qv::StringVectorToVariant(names, pNames);
+  });
+}

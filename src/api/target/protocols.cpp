@@ -1,0 +1,65 @@
+#include "messages/responses/protocols.h"
+#include "api/target.h"
+#include "api/values/common_values.h"
+#include "api/values/target_values.h"
+#include "boundary/conversions.h"
+
+STDMETHODIMP CHXZVTarget::GetProtocolInfo(eProtocols Protocol, VARIANT* pInfo) {
+  return qv::Guarded(
+      [&] { qv::NameValuePairsToVariant(Kit().Call(qv::CGetProtocolInfoRequest{Protocol}).ProtocolInfo, pInfo); });
+}
+
+STDMETHODIMP CHXZVTarget::QueryProtocolInUse(unsigned int uProtocol, VARIANT* parrOtherApps) {
+  return Query(parrOtherApps, qv::CQueryProtocolInUseRequest{uProtocol}, &qv::CQueryProtocolInUseResponse::OtherApps);
+}
+
+STDMETHODIMP CHXZVTarget::SetProtocolInUse(unsigned int uProtocol, BSTR bstrAppDescription, VARIANT* parrOtherApps) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequirePointer(parrOtherApps);
+    qv::RequireText(bstrAppDescription);
+    return qv::Out(parrOtherApps,
+                   kit.Call(qv::CSetProtocolInUseRequest{uProtocol, qv::Text(bstrAppDescription)}).OtherApps);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::ClearProtocolInUse(unsigned int uProtocol) {
+  return Command(qv::CClearProtocolInUseRequest{uProtocol});
+}
+
+// The first registration; a list that the server sent short gives 0 and the empty text.
+STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfo(unsigned int uProtocol, unsigned int* puRegisteredTime,
+                                                   BSTR* pbstrConnectionInfo) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequirePointer(puRegisteredTime);
+    qv::RequirePointer(pbstrConnectionInfo);
+    const auto info = kit.Call(qv::CProtocolRegistrationInfoRequest{uProtocol});
+    const std::wstring text = info.ConnectionInfo.empty() ? L"" : info.ConnectionInfo.front();
+    *pbstrConnectionInfo = qv::AllocBstr(qv::UpToNul(text));
+    *puRegisteredTime = info.RegisteredTime.empty() ? 0 : info.RegisteredTime.front();
+  });
+}
+
+// Both arrays are made before either is handed out.
+STDMETHODIMP CHXZVTarget::ProtocolRegistrationList(unsigned int uProtocol, VARIANT* parrConnectionInfo,
+                                                   VARIANT* parrRegisteredTime) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequirePointer(parrConnectionInfo);
+    qv::RequirePointer(parrRegisteredTime);
+    const auto info = kit.Call(qv::CProtocolRegistrationInfoRequest{uProtocol});
+    com::Variant connections, times;
+    qv::StringVectorToVariant(info.ConnectionInfo, connections.Receive());
+    qv::UInt32VectorToVariant(info.RegisteredTime, times.Receive());
+    qv::MoveToOut(std::move(connections), parrConnectionInfo);
+    qv::MoveToOut(std::move(times), parrRegisteredTime);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfoList(VARIANT* parrRegistrationInfo) {
+  return qv::Guarded([&] {
+    const auto list = Kit().Call(qv::CProtocolRegistrationInfoListRequest{});
+    return qv::OutArray<CHXZVRegistrationInfo>(parrRegistrationInfo, list.RegistrationInfo);
+  });
+}
