@@ -75,6 +75,11 @@ std::string Utf8Text(BSTR text);
 // VARIANT_TRUE counts as true, and nothing else does.
 inline bool IsTrue(VARIANT_BOOL value) { return value == VARIANT_TRUE; }
 
+// Throws a failure to turn an answer into results, reported with the server's text of that answer.
+inline void CheckWithText(HRESULT hr, const CResponse& response) {
+  if (FAILED(hr)) throw com::Error(hr, response.ErrorText);
+}
+
 // The server, or one of its targets, over the link of a root object.
 class Link {
  public:

@@ -6,26 +6,3 @@ STDMETHODIMP CHXZVAPI::LoadCoreDump(BSTR, IEventTarget*, BSTR, ITarget**) { retu
 STDMETHODIMP CHXZVAPI::AdviseServerEvents(IEventServer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::UnadviseServerEvents(IEventServer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::ShowTargetPicker(UINT64, ITarget**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::FileCopy(VARIANT, BSTR, BSTR, unsigned int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::DirectoryCopy(VARIANT, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, unsigned int, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVAPI::SyncDirectory(VARIANT, BSTR, BSTR, VARIANT_BOOL, unsigned int, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVAPI::CopyInProgress(VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::CancelCopy(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::InstallPackage(VARIANT, BSTR, BSTR, eInstallOption, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::UpdateKernel(VARIANT, BSTR, BSTR, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::FileCopyEx(VARIANT, BSTR, BSTR, unsigned int, VARIANT_BOOL, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::DirectoryCopyEx(VARIANT, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, unsigned int, VARIANT_BOOL,
-                                       unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVAPI::SyncDirectoryEx(VARIANT, BSTR, BSTR, VARIANT_BOOL, unsigned int, VARIANT_BOOL, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVAPI::GetDistributedCopyTargetsById(unsigned int, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::InstallPackageEx(VARIANT, BSTR, BSTR, unsigned int, unsigned int, unsigned int*) {
-  return E_NOTIMPL;
-}

@@ -29,44 +29,6 @@ STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) 
 STDMETHODIMP CHXZVTarget::UpdateKernel(BSTR, BSTR) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::SetDistributedCopyLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDistributedCopyLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::InstallPackage(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UninstallPackage(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StartPackageInstall(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetInstalledPackages(VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::InstallPackageEx(BSTR, BSTR, eInstallOption) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UninstallPackageEx(BSTR, BSTR, ePackageType, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetInstalledTitleInfo(BSTR, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetInstalledEntitlements(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ControlEntitlement(eEntitlementOperation, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::HasManifest(VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetCurrentSlotOfTitle(BSTR, unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetInstalledPackagesByTitle(BSTR, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::InstallPackageEx2(BSTR, BSTR, unsigned int, unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UninstallPackageEx2(BSTR, BSTR, ePackageType, BSTR, unsigned int, unsigned int) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::MakePackageLink(BSTR, unsigned int, unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::MoveTitle(BSTR, eStorageType) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::InstallNextChunk(BSTR, unsigned int, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::WriteChunkStatus(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetChunkstreamStatus(IChunkstreamStatus**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetChunkstreamFileErrors(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetOLNState(BSTR, eOLNState*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::InitiateChunkstreamDownload(BSTR, BSTR, int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::RestoreChunkStatus(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ExtractUserFile(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetUserFileList(VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ExportSaveData(BSTR, BSTR, VARIANT) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ImportSaveData(BSTR, VARIANT) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSaveDataList(VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::MountAppData(eMountType, BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UnmountAppData(eMountType, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_FileServingRoot(BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::put_FileServingRoot(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_CaseSensitiveFileServing(VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::put_CaseSensitiveFileServing(VARIANT_BOOL) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetFSDFolderName(BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ConvertFSDPathToTargetPath(BSTR, BSTR*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }
