@@ -57,6 +57,12 @@ void RequirePointer(T* pointer) {
   if (!pointer) com::Throw(E_POINTER);
 }
 
+// Each of several outputs, in order.
+template <class... T>
+void RequirePointers(T*... pointers) {
+  (RequirePointer(pointers), ...);
+}
+
 // A required text: E_POINTER when null, E_INVALIDARG when empty.
 void RequireText(BSTR text);
 

@@ -26,63 +26,6 @@ STDMETHODIMP CHXZVTarget::AdviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) 
 STDMETHODIMP CHXZVTarget::UnadviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSoftwareInfo(VARIANT, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_MemoryRanges(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_MonoVmInfo(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_MonoVmLog(BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDeviceInfo(VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_RealTimeClock(FILETIME*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSystemClockFrequencies(UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetVideoOutputDisplayMode(UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetHMDVersionInfo(UINT64*, UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTitleSafeAreaInfo(float*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSystemClockFrequenciesEx(UINT64*, UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetTargetSystemTime(UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetSystemClockTimestamps(UINT64*, UINT64*, UINT64*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::CachedConsoleOutput(unsigned int*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ClearConsoleCache() { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ConsoleCacheIndex(unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::get_ConsoleCacheSize(unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::put_ConsoleCacheSize(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SendConsoleInput(eConsoleOutputPort, eConsoleOutputCategory, unsigned int, BSTR) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::SendConsoleInputWithEcho(eConsoleOutputPort, eConsoleOutputCategory, unsigned int, BSTR) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::UpdateKernel(BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetDebugAgentLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDebugAgentLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetDistributedCopyLogging(unsigned int, unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDistributedCopyLogging(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UpdateCPFirmware(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetNetworkInterfaceInfo(unsigned int, INetworkInterface**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetNetworkResolverInfo(unsigned int*, unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetNetworkSystemInfo(unsigned int*, unsigned int*, unsigned int*, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::GetNetworkEmulationParams(unsigned short, BandwidthControlParam*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetNetworkEmulationParams(BandwidthControlParam) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetNetworkEmulationParamsFromOption(unsigned short) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetNetworkEmulationParamsFromFile(BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ConvertBandwidthControlParamsToYaml(BandwidthControlParam, BSTR*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetCompressedMemory(UINT64, unsigned int, unsigned int, VARIANT_BOOL, VARIANT*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::CoreFileUserData(unsigned int*, eStopNotificationReason*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetCoreDumpType(unsigned int*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::HasMissingMemoryDumps(VARIANT*, VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GenerateSystemCoredump(unsigned int) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetCompressionAttribute(BSTR, VARIANT_BOOL*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::SetCompressionAttribute(BSTR, VARIANT_BOOL) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::StructuredCoreFileUserData(VARIANT_BOOL, unsigned int*, eStopNotificationReason*, VARIANT*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::StructuredCoreFileUserDataAsJSON(VARIANT_BOOL, unsigned int*, eStopNotificationReason*,
-                                                           BSTR*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::GetCorefileApplicationInfo(ICorefileApplicationInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }

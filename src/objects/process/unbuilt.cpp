@@ -3,10 +3,3 @@
 #include "objects/process/process.h"
 
 STDMETHODIMP CHXZVProcess::TriggerCoredump(BSTR, eCoreDumpType) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::GetCompressedMemory(UINT64, unsigned int, unsigned int, VARIANT_BOOL, VARIANT*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVProcess::GetNetworkEmulationParams(unsigned int, BandwidthControlParam*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromFile(unsigned int, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::SetNetworkEmulationParams(unsigned int, BandwidthControlParam) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromOption(unsigned int, unsigned short) { return E_NOTIMPL; }
