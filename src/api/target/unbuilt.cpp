@@ -121,14 +121,6 @@ STDMETHODIMP CHXZVTarget::StructuredCoreFileUserDataAsJSON(VARIANT_BOOL, unsigne
   return E_NOTIMPL;
 }
 STDMETHODIMP CHXZVTarget::GetCorefileApplicationInfo(ICorefileApplicationInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::MountBluray(eBlurayMountType, eBlurayMountFlags, BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UnmountBluray(eBlurayUnmountFlags) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::BlurayMountStatus(eBlurayMountType*, eBlurayMountStatus*, VARIANT*, VARIANT*) {
-  return E_NOTIMPL;
-}
 STDMETHODIMP CHXZVTarget::MountISOAndSpawnApp(eBlurayMountType, BSTR, BSTR, BSTR, unsigned int, unsigned int, BSTR,
                                               BSTR, eDevice, unsigned int*) {
   return E_NOTIMPL;
@@ -137,7 +129,6 @@ STDMETHODIMP CHXZVTarget::MountISOAndSpawnAppArgv(eBlurayMountType, BSTR, BSTR, 
                                                   VARIANT, BSTR, eDevice, unsigned int*) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::ScreenShotJxr(eScreenShotMode, eScreenShotType, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
