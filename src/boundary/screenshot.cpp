@@ -63,8 +63,9 @@ void CheckImage(std::span<const uint8_t> targa) {
   // The reader sizes its buffer in an int, and an array holds no more elements either.
   if (pixels * kPixelSize > INT_MAX) Refuse();
 
+  // The reader keeps the offset of the pixels in a byte, so it would read a longer id field as pixels.
   const size_t offset = kHeaderSize + id_length;
-  if (offset > targa.size()) Refuse();
+  if (offset > UINT8_MAX || offset > targa.size()) Refuse();
   std::span<const uint8_t> data = targa.subspan(offset);
   if (image_type == kUncompressed) {
     if (data.size() < pixels * kPixelSize) Refuse();

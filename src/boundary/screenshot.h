@@ -18,9 +18,9 @@ struct Screenshot {
 
 // Takes only a true-colour image of 32 bits per pixel without a colour map, uncompressed or run-length encoded, whose
 // rows are stored from the bottom up or, with bit 5 of its descriptor, from the top down. Every image is checked whole
-// before it is decoded: a header that is short or describes anything else, data that ends before the image does, a
-// packet that reaches past the image or the data, and an image of more than 2^31 - 1 bytes all throw
-// com::Error(E_UNEXPECTED), as does every failure of the decoding itself, memory included.
+// before it is decoded: a header that is short or describes anything else, an id field of more than 237 bytes, data
+// that ends before the image does, a packet that reaches past the image or the data, and an image of more than
+// 2^31 - 1 bytes all throw com::Error(E_UNEXPECTED), as does every failure of the decoding itself, memory included.
 Screenshot DecodeScreenshot(std::span<const uint8_t> targa);
 
 }  // namespace qv

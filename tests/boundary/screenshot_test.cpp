@@ -93,6 +93,8 @@ TEST(ScreenshotTest, HostileAndUnsupportedImagesAreRefusedBeforeTheReaderSeesThe
       {"uncompressed rows cut short", header({.width = 2, .height = 2}) + kA + kB + kC},
       {"an id field past the end", header({.id_length = 200}) + kA},
       {"an id field that leaves no pixels", header({.id_length = 4}) + kA},
+      // The reader would take the image's first byte for a packet of 111 pixels.
+      {"an id field of 238 bytes", header({.type = kRunLength, .id_length = 238}) + Bytes().Zeros(238) + Repeat(1, kA)},
       // The byte count of these does not fit an int; in 32 bits the first would even be 0.
       {"32768 x 32768", header({.type = kRunLength, .width = 32768, .height = 32768}) + Repeat(128, kA)},
       {"65535 x 65535", header({.type = kRunLength, .width = 65535, .height = 65535}) + Repeat(128, kA)},
