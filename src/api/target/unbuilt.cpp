@@ -26,14 +26,6 @@ STDMETHODIMP CHXZVTarget::AdviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) 
 STDMETHODIMP CHXZVTarget::UnadviseHighFreqFileCopyEvents(IEventHighFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseLowFreqFileCopyEvents(IEventLowFreqFileCopy*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode, ScreenShotData*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetBlurayInfo(IBlurayDiscInfo**, IBlurayDiscInfo**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::GetDiscMap(int, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::MountBluray(eBlurayMountType, eBlurayMountFlags, BSTR, BSTR) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UnmountBluray(eBlurayUnmountFlags) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::BlurayMountStatus(eBlurayMountType*, eBlurayMountStatus*, VARIANT*, VARIANT*) {
-  return E_NOTIMPL;
-}
 STDMETHODIMP CHXZVTarget::MountISOAndSpawnApp(eBlurayMountType, BSTR, BSTR, BSTR, unsigned int, unsigned int, BSTR,
                                               BSTR, eDevice, unsigned int*) {
   return E_NOTIMPL;
@@ -42,7 +34,6 @@ STDMETHODIMP CHXZVTarget::MountISOAndSpawnAppArgv(eBlurayMountType, BSTR, BSTR, 
                                                   VARIANT, BSTR, eDevice, unsigned int*) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::ScreenShotJxr(eScreenShotMode, eScreenShotType, VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
