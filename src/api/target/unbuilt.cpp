@@ -20,8 +20,6 @@ STDMETHODIMP CHXZVTarget::AdviseControllerEvents(IEventController*) { return E_N
 STDMETHODIMP CHXZVTarget::UnadviseControllerEvents(IEventController*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AdviseTargetEvents(IEventTarget*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UnadviseTargetEvents(IEventTarget*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::get_ProcessInfoSnapshot(VARIANT*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseEventViewerEvents(IEventViewer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseEventViewerEvents(IEventViewer*) { return E_NOTIMPL; }
