@@ -154,6 +154,85 @@ class TargetSink : public RecordingSink<IEventTarget, IEventTarget2, IEventTarge
   RECORD(OnMoveTitleTimeout, IMoveTitleTimeoutEvent)
 };
 
+class ServerSink : public RecordingSink<IEventServer, IEventServer2, IEventServer3, IEventServer4, IEventServer5,
+                                        IEventServer6, IEventServer7> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnTargetAdded, ITargetAddedEvent)
+  RECORD(OnTargetDeleted, ITargetDeletedEvent)
+  RECORD(OnDefaultTargetChanged, IDefaultTargetChangedEvent)
+  RECORD(OnTargetFindProgress, ITargetFindProgressEvent)
+  RECORD(OnFileSkippedError, IFileSkippedErrorEvent)
+  RECORD(OnUsbTargetPluggedIn, IUsbTargetPluggedInEvent)
+  RECORD(OnVeranthTargetFindProgress, IVeranthTargetFindProgressEvent)
+  RECORD(OnUsbTargetUnplugged, IUsbTargetUnpluggedEvent)
+  RECORD(OnIpChanged, IIpChangedEvent)
+  RECORD(OnCommsDisconnect, ICommsDisconnectEvent)
+};
+
+class ConsoleOutputSink : public RecordingSink<IEventConsoleOutput> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnConsoleOutput, IConsoleOutputEvent)
+  RECORD(OnBufferReady, IBufferReadyEvent)
+};
+
+class CacheUpdateSink : public RecordingSink<IEventCacheUpdate> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnCacheUpdate, ICacheUpdateEvent)
+  RECORD(OnCacheCleared, ICacheClearedEvent)
+};
+
+class LowFreqFileCopySink : public RecordingSink<IEventLowFreqFileCopy> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnFileCopyStart, IFileCopyStartEvent)
+  RECORD(OnFileCopyEnd, IFileCopyEndEvent)
+  RECORD(OnFileCopyOverallProgress, IFileCopyOverallProgressEvent)
+};
+
+class HighFreqFileCopySink : public RecordingSink<IEventHighFreqFileCopy> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnFileCopySkipped, IFileCopySkippedEvent)
+  RECORD(OnFileCopyProgress, IFileCopyProgressEvent)
+  RECORD(OnFileCopyProgressError, IFileCopyProgressErrorEvent)
+};
+
+class ChunkstreamSink : public RecordingSink<IEventChunkstream, IEventChunkstream2> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnFileError, IFileErrorEvent)
+  RECORD(OnStatusUpdate, IStatusUpdateEvent)
+  RECORD(OnChunkstreamDownloadProgress, IChunkstreamDownloadProgressEvent)
+  RECORD(OnChunkstreamDownloadError, IChunkstreamDownloadErrorEvent)
+  RECORD(OnChunkstreamDownloadTimeout, IChunkstreamDownloadTimeoutEvent)
+};
+
+class ProcessLockSink : public RecordingSink<IEventProcessLock> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnLockRelease, ILockReleaseEvent)
+  RECORD(OnLockStatusChanged, ILockStatusChangedEvent)
+  RECORD(OnOwnershipRequest, IOwnershipRequestEvent)
+};
+
+class ViewerSink : public RecordingSink<IEventViewer> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnNotificationEvent, INotificationEventEvent)
+  RECORD(OnEventViewerXMLChanged, IEventViewerXMLChangedEvent)
+  RECORD(OnEventFilterChanged, IEventFilterChangedEvent)
+  RECORD(OnQueryError, IQueryErrorEvent)
+};
+
+class GenericProtocolSink : public RecordingSink<IEventGenericProtocol> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnProtocolStatus, IProtocolStatusEvent)
+};
+
 // ---- Checks of event objects
 
 // A check of one property of an event object.
@@ -192,8 +271,8 @@ Check Is(HRESULT (STDMETHODCALLTYPE I::*getter)(T*), V expected) {
     } else if constexpr (std::is_same_v<T, VARIANT>) {
       com::Variant value;
       ASSERT_EQ(S_OK, (typed.Get()->*getter)(value.Receive()));
-      if constexpr (std::is_same_v<V, std::vector<uint8_t>>) {
-        EXPECT_EQ(expected, Elements<uint8_t>(value.get(), VT_UI1));
+      if constexpr (std::is_base_of_v<std::vector<uint8_t>, V>) {
+        EXPECT_EQ(std::vector<uint8_t>(expected), Elements<uint8_t>(value.get(), VT_UI1));
       } else if constexpr (std::is_same_v<V, std::vector<uint32_t>>) {
         EXPECT_EQ(expected, Elements<uint32_t>(value.get(), VT_UI4));
       } else {

@@ -2,15 +2,12 @@
 
 #include "api/root.h"
 
-STDMETHODIMP CHXZVAPI::LoadCoreDump(BSTR, IEventTarget*, BSTR, ITarget**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AllocControllerData(IControllerData**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AllocControllerState(IControllerState**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AllocTouchData(ITouchData**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AllocTouchPoint(ITouchPoint**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AllocSyncPoint(ISyncPoint**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::AllocControllerConnectivity(IControllerConnectivity**) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::AdviseServerEvents(IEventServer*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVAPI::UnadviseServerEvents(IEventServer*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::ShowTargetPicker(UINT64, ITarget**) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::FileCopy(VARIANT, BSTR, BSTR, unsigned int, unsigned int*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVAPI::DirectoryCopy(VARIANT, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, unsigned int, unsigned int*) {
