@@ -65,6 +65,9 @@ template <class... Interfaces>
 class RecordingSink : public com::Object<Interfaces...> {
  public:
   explicit RecordingSink(Deliveries& deliveries) : deliveries_(deliveries) {}
+  ~RecordingSink() override {
+    if (on_destroyed) on_destroyed();
+  }
 
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
     {
@@ -87,6 +90,7 @@ class RecordingSink : public com::Object<Interfaces...> {
   }
 
   std::function<void(const Delivery&)> action;
+  std::function<void()> on_destroyed;
   HRESULT result = S_OK;
 
  protected:
@@ -231,6 +235,37 @@ class GenericProtocolSink : public RecordingSink<IEventGenericProtocol> {
  public:
   using RecordingSink::RecordingSink;
   RECORD(OnProtocolStatus, IProtocolStatusEvent)
+};
+
+// The references that the object has, the caller's included.
+template <class T>
+ULONG References(T* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+// A condition that one thread waits for and another makes true.
+class Signal {
+ public:
+  void Set() {
+    {
+      std::lock_guard lock(mutex_);
+      set_ = true;
+    }
+    changed_.notify_all();
+  }
+  // Fails the test, by throwing, when nobody sets it.
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_until(lock, qv::DeadlineAfter(kTestPatience), [this] { return set_; })) {
+      throw std::runtime_error("A signal did not come");
+    }
+  }
+
+ private:
+  com::Mutex mutex_;
+  com::Condition changed_;
+  bool set_ = false;
 };
 
 // ---- Checks of event objects
