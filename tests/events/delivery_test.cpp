@@ -150,7 +150,7 @@ TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
        {0x4F7CE332, ErrorBytes(0x80040207, 41) + Bytes().U32(42).U32(43), L"OnUpdateError",
         Join(ErrorIs<IUpdateErrorEvent>(0x80040207, 41),
              std::vector{Is(&IUpdateErrorEvent::get_PowerRequest, 42), Is(&IUpdateErrorEvent::get_State, 43)})}},
-      {5, {0x7C834188, Bytes().WString(L"Copying"), L"OnBusy", {Is(&IBusyEvent2::get_Task, L"Copying")}}},
+      {5, {0x7C834188, Bytes().WString(L""), L"OnBusy", {Is(&IBusyEvent2::get_Task, L"")}}},
       {5, {0x7C86CEE3, {}, L"OnIdle", {}}},
       {5,
        {0x768D5927,

@@ -292,12 +292,14 @@ inline std::vector<std::wstring> Strings(const VARIANT& value) {
 }
 
 // The property read through the vtable of the event's interface I is `expected`: a number or enumeration, a
-// VARIANT_BOOL, a std::wstring for a BSTR, or a vector of bytes, numbers or strings for an array.
+// VARIANT_BOOL, a std::wstring for a BSTR, or a vector of bytes, numbers or strings for an array. Without a place for
+// it, the getter fails with E_POINTER.
 template <class I, class T, class V>
 Check Is(HRESULT (STDMETHODCALLTYPE I::*getter)(T*), V expected) {
   return [getter, expected](IUnknown* event) {
     com::Ptr<I> typed;
     ASSERT_EQ(S_OK, event->QueryInterface(__uuidof(I), reinterpret_cast<void**>(typed.GetAddressOf())));
+    EXPECT_EQ(E_POINTER, (typed.Get()->*getter)(nullptr));
     if constexpr (std::is_same_v<T, BSTR>) {
       com::Bstr value;
       ASSERT_EQ(S_OK, (typed.Get()->*getter)(value.Receive()));
