@@ -16,7 +16,8 @@
 namespace qv {
 
 // Every event object of one notification shares it, and nothing changes it, so the getters take no lock and may be
-// called on any thread, also long after the delivery. Getters set no error information.
+// called on any thread, also long after the delivery. Getters set no error information. An event whose properties make
+// objects that talk to the server also takes the private API object, as a second argument of its constructor.
 template <class Notification, class... Interfaces>
 class EventObject : public com::Object<Interfaces...> {
  public:

@@ -1,4 +1,5 @@
-// The routing of notifications to the sinks: one row for each event, in the file of its family.
+// The routing of notifications to the sinks: one row for each event, in the file of its family, whose rows dispatch.cpp
+// gathers.
 //
 //   constexpr qv::Route kRoutes[] = {
 //       QV_EVENT(TargetEvents, IEventTarget, Connect),         // CConnectNotification -> IEventTarget::OnConnect
