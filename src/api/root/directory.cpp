@@ -2,6 +2,7 @@
 #include "api/target.h"
 #include "api/values/common_values.h"
 #include "boundary/conversions.h"
+#include "messages/responses/core_dumps.h"
 #include "messages/responses/target_registry.h"
 #include "objects/controller/controller_values.h"
 
@@ -112,6 +113,29 @@ STDMETHODIMP CHXZVAPI::GetCoreDumpTargetByHost(BSTR bstrPseudoHost, ITarget** pp
     qv::RequireText(bstrPseudoHost);
     const auto found = server.Call(qv::CGetCoreDumpTargetByHostRequest{qv::Text(bstrPseudoHost)});
     return CreateTargetObject(ppTarget, found.Target, ApiOf(server));
+  });
+}
+
+// The sink is refused before anything is sent, so that a refusal leaves no target behind at the server.
+STDMETHODIMP CHXZVAPI::LoadCoreDump(BSTR bstrFilename, IEventTarget* pTargetEventSink, BSTR bstrPseudoHost,
+                                    ITarget** pTarget) {
+  return qv::Guarded([&] {
+    const qv::Link server = Server();
+    qv::RequirePointer(bstrFilename);
+    qv::RequirePointer(pTargetEventSink);
+    qv::RequirePointer(pTarget);
+    qv::RequireText(bstrPseudoHost);
+    const auto api = ApiOf(server);
+    const uint32_t handle = server.Call(qv::CAddTargetRequest{L"CoreDump", qv::Text(bstrPseudoHost)}).Target;
+    api->Advise<qv::TargetEvents>(pTargetEventSink, handle);
+    try {
+      qv::Link(api, handle).Call(qv::CLoadCoreDumpRequest{qv::Text(bstrFilename)});
+    } catch (...) {
+      // The client never sees this target, so its sink must not stay registered there.
+      com::Catch([&] { api->UnadviseAndCancel<qv::TargetEvents>(pTargetEventSink, handle); });
+      throw;
+    }
+    return CreateTargetObject(pTarget, handle, api);
   });
 }
 

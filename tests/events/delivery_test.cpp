@@ -1,0 +1,411 @@
+// Every routed notification, from its bytes on the pipe to the sink method and each property of its event.
+
+#include "event_fixture.h"
+
+namespace {
+
+constexpr uint32_t kAckConsoleOutput = 0x2AFEBDB8;
+
+// The found devkits, as new objects in a VARIANT array.
+Check FoundTargetsAre(std::vector<std::tuple<uint32_t, std::vector<uint8_t>, VARIANT_BOOL>> expected) {
+  return [expected](IUnknown* event) {
+    com::Variant found;
+    ASSERT_EQ(S_OK, com::Query<IVeranthTargetFindProgressEvent>(event)->get_FoundTargets(found.Receive()));
+    const std::vector<VARIANT> elements = Elements<VARIANT>(found.get(), VT_VARIANT);
+    ASSERT_EQ(expected.size(), elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+      ASSERT_EQ(VT_DISPATCH, elements[i].vt);
+      const auto& [address, mac, usb] = expected[i];
+      for (const Check& check :
+           {Is(&IFoundVeranthTarget::get_Address, address), Is(&IFoundVeranthTarget::get_MacAddress, mac),
+            Is(&IFoundVeranthTarget::get_IsUsbConnected, usb)}) {
+        check(elements[i].pdispVal);
+      }
+    }
+  };
+}
+
+// The header as the record of the type library has it.
+Check HeaderIs(std::string_view title) {
+  return [title = std::string(title)](IUnknown* event) {
+    EventHeader header;
+    memset(&header, 0x55, sizeof header);
+    ASSERT_EQ(S_OK, com::Query<INotificationEventEvent>(event)->get_Header(&header));
+    EXPECT_EQ(0x01020304u, header.Size);
+    EXPECT_EQ(title, std::string(header.TitleId, sizeof header.TitleId));
+    EXPECT_EQ(0x05060708u, header.TargetId);
+    EXPECT_EQ(0x090A, header.Category);
+    EXPECT_EQ(0x0B0C, header.Type);
+    EXPECT_EQ(0x0D0E0F1011121314u, header.Timestamp);
+    EXPECT_EQ(0x15161718u, header.Duration);
+  };
+}
+
+Bytes Header(std::string_view title) {
+  return Bytes()
+      .U32(0x01020304)
+      .Raw({reinterpret_cast<const uint8_t*>(title.data()), 12})
+      .U32(0x05060708)
+      .U16(0x090A)
+      .U16(0x0B0C)
+      .U64(0x0D0E0F1011121314)
+      .U32(0x15161718)
+      .Zeros(4);
+}
+
+class DeliveryTest : public EventTest {
+ protected:
+  // Advises a sink of every family for the target 5, and one for the server.
+  DeliveryTest() {
+    server.Always(kAckConsoleOutput);
+    AdviseTarget(target.Get(), com::Make<TargetSink>(deliveries).Get());
+    server.Expect(0x5049B55A, kNoTarget).Reply();
+    EXPECT_EQ(S_OK, root->AdviseServerEvents(com::Make<ServerSink>(deliveries).Get()));
+    server.Expect(0x619C7647, 5).Reply();
+    EXPECT_EQ(S_OK, target->AdviseConsoleOutputEvents(com::Make<ConsoleOutputSink>(deliveries).Get()));
+    server.Expect(0x24E3689A, 5).Reply();
+    EXPECT_EQ(S_OK, target->AdviseCacheUpdateEvents(com::Make<CacheUpdateSink>(deliveries).Get()));
+    const auto copies = com::Query<ITarget29>(target.Get());
+    server.Expect(0x27597A5E, 5).Reply();
+    EXPECT_EQ(S_OK, copies->AdviseLowFreqFileCopyEvents(com::Make<LowFreqFileCopySink>(deliveries).Get()));
+    server.Expect(0x42079D2C, 5).Reply();
+    EXPECT_EQ(S_OK, copies->AdviseHighFreqFileCopyEvents(com::Make<HighFreqFileCopySink>(deliveries).Get()));
+    server.Expect(0x6514992F, 5).Reply();
+    EXPECT_EQ(
+        S_OK,
+        com::Query<ITarget9>(target.Get())->AdviseChunkstreamEvents(com::Make<ChunkstreamSink>(deliveries).Get()));
+    server.Expect(0x507D592B, 5).Reply();
+    EXPECT_EQ(
+        S_OK,
+        com::Query<ITarget11>(target.Get())->AdviseProcessLockEvents(com::Make<ProcessLockSink>(deliveries).Get()));
+    server.Expect(0x3889B4D5, 5).Reply();
+    EXPECT_EQ(S_OK,
+              com::Query<ITarget6>(target.Get())->AdviseEventViewerEvents(com::Make<ViewerSink>(deliveries).Get()));
+  }
+
+  com::Ptr<ITarget> target = Target(5);
+};
+
+TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
+  const std::wstring kTextWithNul(L"line one\0line two", 17);
+  const struct {
+    uint32_t target;
+    EventCase expected;
+  } kCases[] = {
+      // The Target family.
+      {5, {0x74383B00, {}, L"OnForcedPowerOff", {}}},
+      {5,
+       {0x64463091,
+        Bytes().WString(L"/host/root"),
+        L"OnFileServingRootChanged",
+        {Is(&IFileServingRootChangedEvent::get_Path, L"/host/root")}}},
+      {5,
+       {0x3263CA74,
+        Bytes().U32(2),
+        L"OnFileServingCaseSensitivityChanged",
+        {Is(&IFileServingCaseSensitivityChangedEvent::get_CaseSensitive, VARIANT_TRUE)}}},
+      {5, {0x68F58CD5, Bytes().U32(86400), L"OnExpiryTime", {Is(&IExpiryTimeEvent::get_ExpiryTime, 86400)}}},
+      {5,
+       {0x2229981A,
+        Bytes().WString(L"Installing").U32(17).U32(42),
+        L"OnProgress",
+        {Is(&IProgressEvent::get_Task, L"Installing"), Is(&IProgressEvent::get_RequestId, 17),
+         Is(&IProgressEvent::get_Percentage, 42)}}},
+      {5, {0x342EB5AF, {}, L"OnConnect", {}}},
+      {5,
+       {0x7AB2EAD8,
+        Bytes().WString(L"10.0.0.5:8530"),
+        L"OnConnected",
+        {Is(&IConnectedEvent::get_ConnectionInfo, L"10.0.0.5:8530")}}},
+      {5,
+       {0x00D016EF,
+        Bytes().U32(DISCONNECT_REASON_STANDBY),
+        L"OnDisconnect",
+        {Is(&IDisconnectEvent2::get_Reason, DISCONNECT_REASON_STANDBY)}}},
+      {5,
+       {0x3C4F7733,
+        Bytes().U32(0x80000000).U32(POWER_OP_STATUS_ONGOING),
+        L"OnPowerState",
+        {Is(&IPowerStateEvent::get_Operation, POWEROP_NO_POWER),
+         Is(&IPowerStateEvent::get_Progress, POWER_OP_STATUS_ONGOING)}}},
+      {5,
+       {0x57D91D29,
+        Bytes().U32(DISPLAY_POWER_POWERING_ON),
+        L"OnDisplayPowerState",
+        {Is(&IDisplayPowerStateEvent::get_DisplayPowerState, DISPLAY_POWER_POWERING_ON)}}},
+      {5, {0x1D5FB540, {}, L"OnSettingsChanged", {}}},
+      {5, {0x59383C69, Bytes().WString(L"Rack 3"), L"OnNameUpdate", {Is(&INameUpdateEvent::get_Name, L"Rack 3")}}},
+      {5,
+       {0x2E04E6B6, ProgressBytes(L"Phases", 10), L"OnMultiPhaseProgress",
+        ProgressIs<IMultiPhaseProgressEvent>(L"Phases", 10)}},
+      {5,
+       {0x40B09A20, ErrorBytes(0x80040206, 21), L"OnMultiPhaseProgressError",
+        Join(ErrorIs<IMultiPhaseProgressErrorEvent>(0x80040206, 21),
+             std::vector{Is(&IMultiPhaseProgressErrorEvent2::get_IsOriginator, VARIANT_TRUE)})}},
+      {5,
+       {0x09D7129D, ProgressBytes(L"Updating", 30) + Bytes().U32(35), L"OnUpdateProgress",
+        Join(ProgressIs<IUpdateProgressEvent>(L"Updating", 30),
+             std::vector{Is(&IUpdateProgressEvent::get_Reboot, 35)})}},
+      {5,
+       {0x4F7CE332, ErrorBytes(0x80040207, 41) + Bytes().U32(42).U32(43), L"OnUpdateError",
+        Join(ErrorIs<IUpdateErrorEvent>(0x80040207, 41),
+             std::vector{Is(&IUpdateErrorEvent::get_PowerRequest, 42), Is(&IUpdateErrorEvent::get_State, 43)})}},
+      {5, {0x7C834188, Bytes().WString(L""), L"OnBusy", {Is(&IBusyEvent2::get_Task, L"")}}},
+      {5, {0x7C86CEE3, {}, L"OnIdle", {}}},
+      {5,
+       {0x768D5927,
+        Bytes().WString(L"alice@host"),
+        L"OnForceDisconnected",
+        {Is(&IForceDisconnectedEvent::get_Requester, L"alice@host")}}},
+      {5, {0x23213110, {}, L"OnRebootIntoReleaseMode", {}}},
+      {5,
+       {0x585D0B03, ProgressBytes(L"Saving", 50), L"OnSaveDataProgress",
+        ProgressIs<ISaveDataProgressEvent>(L"Saving", 50)}},
+      {5,
+       {0x04B14558, ErrorBytes(0x80040208, 61) + Bytes().WString(L"TITLE0001").WString(L"/savedata0"),
+        L"OnSaveDataError",
+        Join(ErrorIs<ISaveDataErrorEvent>(0x80040208, 61),
+             std::vector{Is(&ISaveDataErrorEvent::get_TitleId, L"TITLE0001"),
+                         Is(&ISaveDataErrorEvent::get_DataDirectory, L"/savedata0")})}},
+      {5, {0x63632975, {}, L"OnSaveDataTimeout", {}}},
+      {5,
+       {0x24D9636D, ProgressBytes(L"Mounting", 70) + Bytes().U32(75).WString(L"TITLE0002"), L"OnMountProgress",
+        Join(
+            ProgressIs<IMountProgressEvent>(L"Mounting", 70),
+            std::vector{Is(&IMountProgressEvent::get_Type, 75), Is(&IMountProgressEvent::get_TitleId, L"TITLE0002")})}},
+      {5,
+       {0x10246602, ErrorBytes(0x80040209, 81) + Bytes().U32(82).WString(L"TITLE0003"), L"OnMountError",
+        Join(ErrorIs<IMountErrorEvent>(0x80040209, 81),
+             std::vector{Is(&IMountErrorEvent::get_Type, 82), Is(&IMountErrorEvent::get_TitleId, L"TITLE0003")})}},
+      {5,
+       {0x6934A510, ProgressBytes(L"Unmounting", 90) + Bytes().U32(95).WString(L"TITLE0004"), L"OnUnmountProgress",
+        Join(ProgressIs<IUnmountProgressEvent>(L"Unmounting", 90),
+             std::vector{Is(&IUnmountProgressEvent::get_Type, 95),
+                         Is(&IUnmountProgressEvent::get_TitleId, L"TITLE0004")})}},
+      {5,
+       {0x430F5285, ErrorBytes(0x8004020A, 101) + Bytes().U32(102).WString(L"TITLE0005"), L"OnUnmountError",
+        Join(ErrorIs<IUnmountErrorEvent>(0x8004020A, 101),
+             std::vector{Is(&IUnmountErrorEvent::get_Type, 102), Is(&IUnmountErrorEvent::get_TitleId, L"TITLE0005")})}},
+      {5, {0x02D26753, Bytes().U32(1), L"OnUsbStatus", {Is(&IUsbStatusEvent::get_Connected, VARIANT_TRUE)}}},
+      {5,
+       {0x2471B9EE,
+        Bytes().WString(L"kit-7.lan").U32(HOSTNAME_CHANGE_REASON_NETMGR),
+        L"OnHostNameChanged",
+        {Is(&IHostNameChangedEvent::get_HostName, L"kit-7.lan"),
+         Is(&IHostNameChangedEvent::get_Reason, HOSTNAME_CHANGE_REASON_NETMGR)}}},
+      {5,
+       {0x2C62E63C,
+        Bytes().U32(USB_MOUNT_STATUS_MOUNTED).U32(111),
+        L"OnUsbMassStorageStatus",
+        {Is(&IUsbMassStorageStatusEvent::get_Status, USB_MOUNT_STATUS_MOUNTED),
+         Is(&IUsbMassStorageStatusEvent::get_MountId, 111)}}},
+      {5,
+       {0x5549A853, ProgressBytes(L"Disc", 120), L"OnMountBdProgress",
+        ProgressIs<IMountBdProgressEvent>(L"Disc", 120)}},
+      {5,
+       {0x201264A8, ErrorBytes(0x8004020B, 131), L"OnMountBdError",
+        Join(ErrorIs<IMountBdErrorEvent>(0x8004020B, 131),
+             std::vector{Is(&IMountBdErrorEvent::get_IsOriginator, VARIANT_TRUE)})}},
+      {5,
+       {0x1D7BDEB6, ProgressBytes(L"Eject", 140), L"OnUnmountBdProgress",
+        ProgressIs<IUnmountBdProgressEvent>(L"Eject", 140)}},
+      {5,
+       {0x396A7DEB, ErrorBytes(0x8004020C, 151), L"OnUnmountBdError",
+        Join(ErrorIs<IUnmountBdErrorEvent>(0x8004020C, 151),
+             std::vector{Is(&IUnmountBdErrorEvent::get_IsOriginator, VARIANT_TRUE)})}},
+      {5,
+       {0x4DB2587F,
+        Bytes().U32(0x8004020D),
+        L"OnAppDataUnmounted",
+        {Is(&IAppDataUnmountedEvent::get_Reason, static_cast<eErrorCode>(0x8004020D))}}},
+      {5,
+       {0x6E19C3F3, ProgressBytes(L"Moving", 160) + Bytes().WString(L"TITLE0006"), L"OnMoveTitleProgress",
+        ProgressIs<IMoveTitleProgressEvent>(L"Moving", 160)}},
+      {5,
+       {0x094F2448, ErrorBytes(0x8004020E, 171) + Bytes().WString(L"TITLE0007"), L"OnMoveTitleError",
+        Join(ErrorIs<IMoveTitleErrorEvent>(0x8004020E, 171),
+             std::vector{Is(&IMoveTitleErrorEvent::get_TitleId, L"TITLE0007")})}},
+      {5, {0x06F48465, {}, L"OnMoveTitleTimeout", {}}},
+      // The Server family, under the handle that addresses the server.
+      {kNoTarget,
+       {0x15DE5E3E,
+        Bytes().WString(L"kit-1").U32(201),
+        L"OnTargetAdded",
+        {Is(&ITargetAddedEvent::get_HostName, L"kit-1"), Is(&ITargetAddedEvent::get_Handle, 201)}}},
+      {kNoTarget,
+       {0x3452855B,
+        Bytes().WString(L"kit-old").U32(202).WString(L"kit-new").U32(203),
+        L"OnDefaultTargetChanged",
+        {Is(&IDefaultTargetChangedEvent::get_OldHostName, L"kit-old"),
+         Is(&IDefaultTargetChangedEvent::get_NewHostName, L"kit-new"),
+         Is(&IDefaultTargetChangedEvent::get_OldHandle, 202), Is(&IDefaultTargetChangedEvent::get_NewHandle, 203)}}},
+      // A target without sinks, so that the ones of this test stay.
+      {kNoTarget,
+       {0x70C3DA23,
+        Bytes().WString(L"kit-gone").U32(204),
+        L"OnTargetDeleted",
+        {Is(&ITargetDeletedEvent::get_HostName, L"kit-gone"), Is(&ITargetDeletedEvent::get_Handle, 204)}}},
+      {kNoTarget,
+       {0x1476EA22,
+        Bytes().U32(55).U32(3).U32(211).U32(212).U32(213).U32(0x80040301),
+        L"OnTargetFindProgress",
+        {Is(&ITargetFindProgressEvent::get_Targets, std::vector<uint32_t>{211, 212, 213}),
+         Is(&ITargetFindProgressEvent::get_Result, static_cast<eErrorCode>(0x80040301)),
+         Is(&ITargetFindProgressEvent::get_Percentage, 55)}}},
+      {kNoTarget,
+       {0x4190F93F,
+        Bytes().WString(L"C:\\host\\a.txt").WString(L"/app0/a.txt").U32(0x80040302).U32(221),
+        L"OnFileSkippedError",
+        {Is(&IFileSkippedErrorEvent::get_TargetPath, L"/app0/a.txt"),
+         Is(&IFileSkippedErrorEvent::get_HostPath, L"C:\\host\\a.txt"),
+         Is(&IFileSkippedErrorEvent::get_Result, static_cast<eErrorCode>(0x80040302)),
+         Is(&IFileSkippedErrorEvent::get_RawResult, 221)}}},
+      {kNoTarget,
+       {0x72F23B6F,
+        Bytes()
+            .U32(231)
+            .U32(232)
+            .U32(233)
+            .U32(0x80040303)
+            .U32(234)
+            .U32(235)
+            .WString(L"Searching")
+            .U32(2)
+            .U32(236)
+            .Blob(Hex("0a0b0c0d0e0f"))
+            .U32(1)
+            .U32(237)
+            .Blob({})
+            .U32(0),
+        L"OnVeranthTargetFindProgress",
+        {Is(&IVeranthTargetFindProgressEvent::get_Phase, 231),
+         Is(&IVeranthTargetFindProgressEvent::get_NumberOfPhases, 232),
+         Is(&IVeranthTargetFindProgressEvent::get_Percentage, 233),
+         Is(&IVeranthTargetFindProgressEvent::get_Result, static_cast<eErrorCode>(0x80040303)),
+         Is(&IVeranthTargetFindProgressEvent::get_Flags, 234),
+         Is(&IVeranthTargetFindProgressEvent::get_EstimatedDuration, 235),
+         Is(&IVeranthTargetFindProgressEvent::get_Description, L"Searching"),
+         FoundTargetsAre({{236, Hex("0a0b0c0d0e0f"), VARIANT_TRUE}, {237, {}, VARIANT_FALSE}})}}},
+      {kNoTarget,
+       {0x4C64C9D5,
+        Bytes().U32(241).U32(242),
+        L"OnUsbTargetPluggedIn",
+        {Is(&IUsbTargetPluggedInEvent::get_Flags, 241), Is(&IUsbTargetPluggedInEvent::get_Address, 242)}}},
+      {kNoTarget,
+       {0x771BC421,
+        Bytes().U32(243).U32(244),
+        L"OnUsbTargetUnplugged",
+        {Is(&IUsbTargetUnpluggedEvent::get_Flags, 243), Is(&IUsbTargetUnpluggedEvent::get_Address, 244)}}},
+      {kNoTarget,
+       {0x2595AC68,
+        Bytes().U32(245).Blob(Hex("112233445566")),
+        L"OnIpChanged",
+        {Is(&IIpChangedEvent::get_Address, 245), Is(&IIpChangedEvent::get_MacAddress, Hex("112233445566"))}}},
+      {kNoTarget, {0x5C8D5ACE, {}, L"OnCommsDisconnect", {}}},
+      // The ConsoleOutput and CacheUpdate families.
+      {5,
+       {0x58386DC9,
+        Bytes().U32(200).U32(PROCESS_OUTPUT).U32(251).U32(252).U64(0x1122334455667788).WString(kTextWithNul),
+        L"OnConsoleOutput",
+        {Is(&IConsoleOutputEvent::get_Category, PROCESS_OUTPUT),
+         Is(&IConsoleOutputEvent::get_Port, static_cast<eConsoleOutputPort>(200)),
+         Is(&IConsoleOutputEvent::get_Timestamp, 0x1122334455667788), Is(&IConsoleOutputEvent::get_Text, kTextWithNul),
+         Is(&IConsoleOutputEvent::get_ProcessId, 251), Is(&IConsoleOutputEvent::get_ThreadId, 252)}}},
+      {5,
+       {0x209FA434,
+        Bytes().U32(CP_KERNEL_OUTPUT).U32(253).U64(0x99AABBCCDDEEFF00),
+        L"OnBufferReady",
+        {Is(&IBufferReadyEvent::get_Category, CP_KERNEL_OUTPUT),
+         Is(&IBufferReadyEvent::get_Timestamp, 0x99AABBCCDDEEFF00), Is(&IBufferReadyEvent::get_ProcessId, 253)}}},
+      {5, {0x0EB0141C, Bytes().U32(254), L"OnCacheUpdate", {Is(&ICacheUpdateEvent::get_EndPacket, 254)}}},
+      {5, {0x71D7BFE9, {}, L"OnCacheCleared", {}}},
+      // The LowFreqFileCopy and HighFreqFileCopy families. Entries of the target list end at their first NUL.
+      {5,
+       {0x4B07D78E,
+        Bytes().U32(COPY_FILE).U32(3).WString(L"kit-1").WString(std::wstring(L"kit-2\0x", 7)).WString(L"").U32(261),
+        L"OnFileCopyStart",
+        {Is(&IFileCopyStartEvent::get_Mode, COPY_FILE),
+         Is(&IFileCopyStartEvent::get_TargetList, std::vector<std::wstring>{L"kit-1", L"kit-2", L""}),
+         Is(&IFileCopyStartEvent::get_Id, 261)}}},
+      {5,
+       {0x162A5217,
+        Bytes().U32(0).U32(262).U32(263),
+        L"OnFileCopyEnd",
+        {Is(&IFileCopyEndEvent::get_Result, 0), Is(&IFileCopyEndEvent::get_RawResult, 262),
+         Is(&IFileCopyEndEvent::get_Id, 263)}}},
+      {5,
+       {0x15D5C3EA,
+        Bytes().U64(0x100000000264).U64(0x100000000265).U32(266),
+        L"OnFileCopyOverallProgress",
+        {Is(&IFileCopyOverallProgressEvent::get_TotalSize, 0x100000000264),
+         Is(&IFileCopyOverallProgressEvent::get_CopiedSize, 0x100000000265),
+         Is(&IFileCopyOverallProgressEvent::get_Id, 266)}}},
+      {5,
+       {0x17ED2D10,
+        Bytes().WString(L"C:\\src\\b.bin").WString(L"/data/b.bin"),
+        L"OnFileCopySkipped",
+        {Is(&IFileCopySkippedEvent::get_TargetPath, L"/data/b.bin"),
+         Is(&IFileCopySkippedEvent::get_HostPath, L"C:\\src\\b.bin")}}},
+      {5,
+       {0x79022C15, ProgressBytes(L"b.bin", 270) + Bytes().U32(275), L"OnFileCopyProgress",
+        Join(ProgressIs<IFileCopyProgressEvent>(L"b.bin", 270),
+             std::vector{Is(&IFileCopyProgressEvent::get_Id, 275)})}},
+      {5,
+       {0x435B12DF, ErrorBytes(0x80040304, 281) + Bytes().U32(282), L"OnFileCopyProgressError",
+        Join(ErrorIs<IFileCopyProgressErrorEvent>(0x80040304, 281),
+             std::vector{Is(&IFileCopyProgressErrorEvent::get_Id, 282)})}},
+      // The Chunkstream family.
+      {5, {0x1D6F7BCF, {}, L"OnFileError", {}}},
+      {5, {0x52D9ABAC, {}, L"OnStatusUpdate", {}}},
+      {5,
+       {0x55CB3E5E, ProgressBytes(L"Chunks", 290), L"OnChunkstreamDownloadProgress",
+        ProgressIs<IChunkstreamDownloadProgressEvent>(L"Chunks", 290)}},
+      {5,
+       {0x0425BE93, ErrorBytes(0x80040305, 301), L"OnChunkstreamDownloadError",
+        ErrorIs<IChunkstreamDownloadErrorEvent>(0x80040305, 301)}},
+      {5, {0x11DADD70, {}, L"OnChunkstreamDownloadTimeout", {}}},
+      // The ProcessLock family.
+      {5, {0x2AC413CF, Bytes().U32(311), L"OnLockRelease", {Is(&ILockReleaseEvent::get_ProcessId, 311)}}},
+      {5,
+       {0x08104E5C,
+        Bytes().U32(312).U32(2).WString(L"bob"),
+        L"OnLockStatusChanged",
+        {Is(&ILockStatusChangedEvent::get_ProcessId, 312), Is(&ILockStatusChangedEvent::get_Available, VARIANT_TRUE),
+         Is(&ILockStatusChangedEvent::get_Owner, L"bob")}}},
+      {5,
+       {0x47A45D6D,
+        Bytes().U32(313).WString(L"carol"),
+        L"OnOwnershipRequest",
+        {Is(&IOwnershipRequestEvent::get_ProcessId, 313), Is(&IOwnershipRequestEvent::get_Requester, L"carol")}}},
+      // The Viewer family. A title id always ends in a NUL, and nothing after its first one is kept.
+      {5,
+       {0x2B3546D4,
+        Bytes().WString(L"TITLE0008").Blob(Hex("3c783e")),
+        L"OnEventViewerXMLChanged",
+        {Is(&IEventViewerXMLChangedEvent::get_TitleId, L"TITLE0008"),
+         Is(&IEventViewerXMLChangedEvent::get_XMLData, Hex("3c783e"))}}},
+      {5, {0x371D3357, {}, L"OnEventFilterChanged", {}}},
+      {5,
+       {0x56AEC0A5,
+        Bytes().U32(0x80040306),
+        L"OnQueryError",
+        {Is(&IQueryErrorEvent::get_Result, static_cast<eErrorCode>(0x80040306))}}},
+      {5,
+       {0x2E87902E,
+        Header("ABCDEFGHIJKL") + Bytes().Blob(Hex("c0ffee")),
+        L"OnNotificationEvent",
+        {HeaderIs(std::string("ABCDEFGHIJK\0", 12)), Is(&INotificationEventEvent::get_Data, Hex("c0ffee"))}}},
+      {5,
+       {0x2E87902E,
+        Header(std::string("ABCDE\0XYZXYZ", 12)) + Bytes().Blob({}),
+        L"OnNotificationEvent",
+        {HeaderIs(std::string("ABCDE\0\0\0\0\0\0\0", 12)),
+         Is(&INotificationEventEvent::get_Data, std::vector<uint8_t>{})}}},
+  };
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    server.Notify(kCases[i].expected.type_id, kCases[i].target, kCases[i].expected.payload);
+    ExpectEvent(kCases[i].expected, deliveries.WaitFor(i + 1).at(i));
+  }
+}
+
+}  // namespace
