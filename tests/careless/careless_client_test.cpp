@@ -1,10 +1,12 @@
-// A careless client. Every member of every interface that the DLL's type library describes is called, through its
-// vtable, on every kind of object that a client can reach from the root object, with null pointers, null and empty
-// strings, VARIANTs of every wrong kind and numbers with every bit set. The stand-in server answers each request that
-// gets through. No call may crash or fail to return; what each one returns is not judged here.
+// A careless client. Every member of every interface that the DLL's type library describes is called on every kind of
+// object that a client can reach from the root object: through its vtable with null pointers, null and empty strings,
+// VARIANTs of every wrong kind and numbers with every bit set, and through IDispatch::Invoke as a careless script
+// would. No call may crash or fail to return; what each one returns is not judged here.
 //
 // Objects are reached as a client reaches them: every object that a call hands out, directly or in a VARIANT, is kept
-// if no object with the same interfaces was kept before, and walked in its turn.
+// if no object with the same interfaces was kept before, and walked in its turn. The stand-in server answers each
+// request in full while objects are reached; then, for the careless calls, in full, with every field empty, with a
+// failure, or with a mutation of the full answer.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "api/api_fixture.h"
 #include "careless/answers.h"
 #include "support/crash_note.h"
+#include "support/mutator.h"
 
 namespace careless {
 namespace {
@@ -135,11 +138,16 @@ struct Member {
   std::string name;
   SHORT vtable_offset = 0;
   std::vector<std::unique_ptr<Parameter>> parameters;
+  // For late binding.
+  MEMBERID id = 0;
+  INVOKEKIND kind = INVOKE_FUNC;
+  size_t script_arguments = 0;  // The parameters but the one that IDispatch::Invoke returns.
 };
 
 struct Interface {
   IID iid;
   std::string name;
+  bool dual = false;
   std::vector<Member> members;
 };
 
@@ -329,8 +337,10 @@ class Walker {
 
   // Reaches every kind of object that can be reached from `root`, with sound calls of every member.
   void Reach(IUnknown* root);
-  // Calls every member of every object reached, every careless way. The members called Dispose come last, since they
-  // end what every other object needs. Objects that these calls hand out are walked too.
+  // Calls every member of every object reached, every careless way: through the vtable, and through IDispatch::Invoke
+  // as a script would, without arguments, with one too many and with each argument of one of the kinds that a script
+  // passes by mistake. The members called Dispose come last, since they end what every other object needs. Objects
+  // that these calls hand out are walked too.
   void CallCarelessly();
 
   // Keeps the object if it is of a kind not yet seen.
@@ -356,6 +366,12 @@ class Walker {
   void ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call);
   void CallEveryWay(IUnknown* object, const Interface& in, const Member& member);
   void Call(IUnknown* object, const Interface& in, const Member& member, size_t careless, size_t value);
+  void InvokeEveryWay(IUnknown* object, const Interface& in, const Member& member);
+  void Invoke(IUnknown* object, const Interface& in, const Member& member, size_t count, const std::string& given,
+              const std::function<void(VARIANT&)>& make);
+  // Marks the start and end of a call, for the watchdog and for a crash.
+  void Starting(std::string description);
+  void Ended();
   void Watch();
 
   std::vector<Interface> interfaces_;
@@ -471,7 +487,8 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
     com::Ptr<ITypeInfo> info;
     com::Check(library->GetTypeInfo(index, info.GetAddressOf()));
     const TypeAttr attributes = AttributesOf(info.Get());
-    if (attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL)) {
+    const bool dual = attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL);
+    if (dual) {
       // The vtable half of a dual interface.
       HREFTYPE vtable_half = 0;
       com::Check(info->GetRefTypeOfImplType(-1, &vtable_half));
@@ -488,7 +505,7 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
     SysFreeString(name);
     if (!seen.insert(std::wstring(interface_name.view())).second) continue;
 
-    Interface& in = interfaces.emplace_back(Interface{described->guid, Narrow(interface_name.view()), {}});
+    Interface& in = interfaces.emplace_back(Interface{described->guid, Narrow(interface_name.view()), dual, {}});
     for (UINT function = 0; function < described->cFuncs; ++function) {
       FUNCDESC* raw = nullptr;
       com::Check(info->GetFuncDesc(function, &raw));
@@ -504,8 +521,12 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
       Member& member = in.members.emplace_back();
       member.name = prefix + Narrow(owned_name.view());
       member.vtable_offset = description->oVft;
+      member.id = description->memid;
+      member.kind = description->invkind;
       for (SHORT parameter = 0; parameter < description->cParams; ++parameter) {
-        member.parameters.push_back(MakeParameter(info.Get(), description->lprgelemdescParam[parameter]));
+        const ELEMDESC& element = description->lprgelemdescParam[parameter];
+        member.parameters.push_back(MakeParameter(info.Get(), element));
+        if (!(element.paramdesc.wParamFlags & PARAMFLAG_FRETVAL)) ++member.script_arguments;
       }
     }
   }
@@ -745,6 +766,7 @@ void Walker::CallEveryWay(IUnknown* object, const Interface& in, const Member& m
       Call(object, in, member, careless, value);
     }
   }
+  InvokeEveryWay(object, in, member);
 }
 
 void Walker::Call(IUnknown* object, const Interface& in, const Member& member, size_t careless, size_t value) {
@@ -765,24 +787,85 @@ void Walker::Call(IUnknown* object, const Interface& in, const Member& member, s
     description +=
         " with parameter " + std::to_string(careless + 1) + " " + member.parameters[careless]->Describe(value);
   }
-  {
-    std::lock_guard lock(mutex_);
-    current_ = description;
-    started_ = std::chrono::steady_clock::now();
-  }
-
+  Starting(description);
   VARIANT result = {};
   const HRESULT dispatched = DispCallFunc(typed.Get(), member.vtable_offset, CC_STDCALL, VT_ERROR,
                                           static_cast<UINT>(values.size()), types.data(), values.data(), &result);
-  {
-    std::lock_guard lock(mutex_);
-    started_.reset();
-  }
+  Ended();
   EXPECT_EQ(S_OK, dispatched) << description;
   ++calls_;
   ++results_[result.scode];
   for (const auto& argument : arguments) {
     if (argument->after) argument->after(*this);
+  }
+}
+
+void Walker::Starting(std::string description) {
+  std::lock_guard lock(mutex_);
+  current_ = std::move(description);
+  started_ = std::chrono::steady_clock::now();
+}
+
+void Walker::Ended() {
+  std::lock_guard lock(mutex_);
+  started_.reset();
+}
+
+void Walker::InvokeEveryWay(IUnknown* object, const Interface& in, const Member& member) {
+  if (!in.dual) return;
+  const auto by_reference = [](VARIANT& value) {
+    // Where a script's engine would have its own variable.
+    auto* variable = new VARIANT{};
+    value.vt = VT_BYREF | VT_VARIANT;
+    value.pvarVal = variable;
+  };
+  std::vector<std::pair<std::string, std::function<void(VARIANT&)>>> kinds = {{"VT_BYREF|VT_VARIANT", by_reference}};
+  for (const char* name : {"VT_EMPTY", "VT_NULL", "VT_I4", "VT_BSTR null", "VT_BSTR", "VT_DISPATCH null",
+                           "VT_ARRAY of vt 12, null", "VT_ARRAY of vt 17, two dimensions"}) {
+    const auto& makers = VariantMakers();
+    const auto maker = std::ranges::find(makers, std::string(name), &VariantMaker::name);
+    ASSERT_NE(makers.end(), maker) << name;
+    kinds.emplace_back(name, maker->make);
+  }
+  Invoke(object, in, member, 0, "no arguments", nullptr);
+  Invoke(object, in, member, member.script_arguments + 1, "one argument too many", kinds[1].second);
+  for (const auto& [name, make] : kinds) Invoke(object, in, member, member.script_arguments, name, make);
+}
+
+void Walker::Invoke(IUnknown* object, const Interface& in, const Member& member, size_t count, const std::string& given,
+                    const std::function<void(VARIANT&)>& make) {
+  com::Ptr<IDispatch> dispatch;
+  ASSERT_EQ(S_OK, object->QueryInterface(in.iid, reinterpret_cast<void**>(dispatch.GetAddressOf())));
+  std::vector<VARIANT> arguments(count);
+  for (VARIANT& argument : arguments) make(argument);
+  DISPID put = DISPID_PROPERTYPUT;
+  const bool is_put = member.kind == INVOKE_PROPERTYPUT || member.kind == INVOKE_PROPERTYPUTREF;
+  DISPPARAMS parameters = {arguments.data(), is_put ? &put : nullptr, static_cast<UINT>(count), is_put ? 1u : 0u};
+  const WORD flags = member.kind == INVOKE_FUNC ? DISPATCH_METHOD : static_cast<WORD>(member.kind);
+
+  Starting(in.name + "." + member.name + " through IDispatch, with " + given);
+  VARIANT result = {};
+  EXCEPINFO exception = {};
+  UINT bad_argument = 0;
+  const HRESULT hr = dispatch->Invoke(member.id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, &result, &exception,
+                                      &bad_argument);
+  Ended();
+  ++calls_;
+  ++results_[hr];
+
+  Found(result);
+  VariantClear(&result);
+  SysFreeString(exception.bstrSource);
+  SysFreeString(exception.bstrDescription);
+  SysFreeString(exception.bstrHelpFile);
+  for (VARIANT& argument : arguments) {
+    if (argument.vt == (VT_BYREF | VT_VARIANT)) {
+      Found(*argument.pvarVal);
+      VariantClear(argument.pvarVal);
+      delete argument.pvarVal;
+    } else {
+      VariantClear(&argument);
+    }
   }
 }
 
@@ -832,7 +915,7 @@ std::vector<std::string> Walker::Unreached() const {
 
 // ---- The tests
 
-enum class Answering { kFull, kEmpty, kFailure };
+enum class Answering { kFull, kEmpty, kFailure, kMutated };
 
 class CarelessClientTest : public ApiTest, public testing::WithParamInterface<Answering> {
  protected:
@@ -847,12 +930,18 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
           return request.Reply(EmptyPayload(request.command));
         case Answering::kFailure:
           return request.Fail(HXAPI_SERVER_INVALID_TARGET, L"The stand-in server refuses everything");
+        case Answering::kMutated: {
+          // What a broken server might say: often unreadable, sometimes readable but strange.
+          fuzz::Random random(fuzz::CaseSeed(1, request.command, request.target, mutated++));
+          return request.Reply(Bytes(fuzz::Mutate(FullPayload(request.command), random)));
+        }
       }
     });
   }
 
   // Objects are reached with full answers, whatever the answers to the careless calls.
   std::atomic<Answering> answering = Answering::kFull;
+  std::atomic<uint64_t> mutated = 0;
 };
 
 com::Ptr<ITypeLib> LibraryTypes() {
@@ -876,12 +965,13 @@ TEST_P(CarelessClientTest, EveryMemberOfEveryObjectSurvivesCarelessArguments) {
 }
 
 std::string NameOf(const testing::TestParamInfo<Answering>& info) {
-  const char* const kNames[] = {"Full", "Empty", "Failure"};
+  const char* const kNames[] = {"Full", "Empty", "Failure", "Mutated"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CarelessClientTest,
-                         testing::Values(Answering::kFull, Answering::kEmpty, Answering::kFailure), NameOf);
+                         testing::Values(Answering::kFull, Answering::kEmpty, Answering::kFailure, Answering::kMutated),
+                         NameOf);
 
 }  // namespace
 }  // namespace careless

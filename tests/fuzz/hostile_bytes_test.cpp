@@ -20,9 +20,9 @@
 
 #include "fuzz/allocation_counter.h"
 #include "fuzz/input_kinds.h"
-#include "fuzz/mutator.h"
 #include "support/bytes.h"
 #include "support/crash_note.h"
+#include "support/mutator.h"
 
 namespace fuzz {
 namespace {

@@ -1,4 +1,4 @@
-#include "fuzz/mutator.h"
+#include "support/mutator.h"
 
 #include <algorithm>
 #include <cstring>
