@@ -58,8 +58,8 @@ struct Findings {
   steady_clock::duration slowest{};
 };
 
-// Reads `input` with the kind's reader and checks what the read cost.
-void ReadAndMeasure(const InputKind& kind, const Input& input, const std::string& name, Findings& findings) {
+// Reads `input` with the kind's reader and checks what the read cost. True when the reader took the input as valid.
+bool ReadAndMeasure(const InputKind& kind, const Input& input, const std::string& name, Findings& findings) {
   const auto start = steady_clock::now();
   const AllocationMeter meter;
   const bool accepted = kind.read(input);
@@ -83,6 +83,7 @@ void ReadAndMeasure(const InputKind& kind, const Input& input, const std::string
                                : std::to_string(std::chrono::duration<double>(elapsed).count()) + " s")
                   << " for an input of " << input.size() << " bytes: " << Bytes(input);
   }
+  return accepted;
 }
 
 class HostileBytes : public testing::TestWithParam<InputKind> {};
@@ -97,9 +98,10 @@ TEST_P(HostileBytes, EveryMutationIsReadSafelyAndInProportion) {
   Findings findings;
   for (size_t i = 0; i < samples.size(); ++i) {
     // A sample that is not read as valid would make its mutations a test of nothing.
-    EXPECT_TRUE(kind.read(samples[i])) << kind.name << " sample " << i << ": " << Bytes(samples[i]);
-    ReadAndMeasure(kind, samples[i], kind.name + " sample " + std::to_string(i), findings);
+    const std::string name = kind.name + " sample " + std::to_string(i);
+    EXPECT_TRUE(ReadAndMeasure(kind, samples[i], name, findings)) << name << ": " << Bytes(samples[i]);
   }
+  // The figures are those of the mutations alone.
   findings = {};
 
   std::string current;
