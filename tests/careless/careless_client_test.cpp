@@ -6,13 +6,14 @@
 // Objects are reached as a client reaches them: every object that a call hands out, directly or in a VARIANT, is kept
 // if no object with the same interfaces was kept before, and walked in its turn. The stand-in server answers each
 // request in full while objects are reached; then, for the careless calls, in full, with every field empty, with a
-// failure, or with a mutation of the full answer.
+// failure, or with a mutation of the full answer. HEXVANE_SEED changes the mutations (default 1).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
 #include "api/api_fixture.h"
 #include "careless/answers.h"
@@ -39,7 +40,7 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
           return request.Fail(HXAPI_SERVER_INVALID_TARGET, L"The stand-in server refuses everything");
         case Answering::kMutated: {
           // What a broken server might say: often unreadable, sometimes readable but strange.
-          fuzz::Random random(fuzz::CaseSeed(1, request.command, request.target, mutated++));
+          fuzz::Random random(fuzz::CaseSeed(seed, request.command, request.target, mutated++));
           return request.Reply(Bytes(fuzz::Mutate(FullPayload(request.command), random)));
         }
       }
@@ -49,6 +50,10 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
   // Objects are reached with full answers, whatever the answers to the careless calls.
   std::atomic<Answering> answering = Answering::kFull;
   std::atomic<uint64_t> mutated = 0;
+  const uint64_t seed = [] {
+    const char* value = std::getenv("HEXVANE_SEED");
+    return value && *value ? std::strtoull(value, nullptr, 10) : 1;
+  }();
 };
 
 com::Ptr<ITypeLib> LibraryTypes() {
