@@ -1,0 +1,15 @@
+// Objects that a client makes and hands to the library.
+#pragma once
+
+#include <ole2.h>
+
+#include "com/ptr.h"
+
+namespace careless {
+
+// A new object that implements IDispatch and, when given, one more interface, each of whose methods does nothing and
+// succeeds, whatever its arguments. A sink of any kind, or an object of a kind that the library does not know. It may
+// be used on any thread.
+com::Ptr<IUnknown> MakeClientObject(const IID& iid = IID_IDispatch);
+
+}  // namespace careless

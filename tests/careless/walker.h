@@ -1,0 +1,81 @@
+// Walks the objects that a client can reach, calling every member that the type library describes.
+#pragma once
+
+#include <ole2.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "careless/type_library.h"
+
+namespace careless {
+
+// For one thread. A call that crashes or does not return names itself on stderr before the program ends.
+class Walker : public Finder {
+ public:
+  // Throws com::Error when the library cannot be read.
+  explicit Walker(ITypeLib* library);
+  ~Walker();
+
+  // Reaches every kind of object that can be reached from `root`, with sound calls of every member.
+  void Reach(IUnknown* root);
+  // Calls every member of every object reached, every careless way: through the vtable, and through IDispatch::Invoke
+  // as a script would, without arguments, with one too many and with each argument of one of the kinds that a script
+  // passes by mistake. The members called Dispose come last, since they end what every other object needs. Objects
+  // that these calls hand out are walked too.
+  void CallCarelessly();
+
+  // Keeps the object if it is of a kind not yet seen.
+  void Found(IUnknown* object) override;
+  void Found(const VARIANT& value) override;
+  com::Ptr<IUnknown> ObjectWith(const IID& iid) override;
+
+  size_t calls() const { return calls_; }
+  // How many calls returned each code.
+  const std::map<HRESULT, size_t>& results() const { return results_; }
+  std::vector<std::string> Unreached() const;
+  size_t KindCount() const { return objects_.size(); }
+
+ private:
+  struct Reached {
+    com::Ptr<IUnknown> object;
+    std::vector<size_t> interfaces;  // Indexes into interfaces_.
+  };
+
+  // Each member but Dispose of each object reached, from `first` on, while the list grows.
+  void ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call);
+  void CallEveryWay(IUnknown* object, const Interface& in, const Member& member);
+  void Call(IUnknown* object, const Interface& in, const Member& member, size_t careless, size_t value);
+  void InvokeEveryWay(IUnknown* object, const Interface& in, const Member& member);
+  void Invoke(IUnknown* object, const Interface& in, const Member& member, size_t count, const std::string& given,
+              const std::function<void(VARIANT&)>& make);
+  // Marks the start and end of a call, for the watchdog and for a crash.
+  void Starting(std::string description);
+  void Ended();
+  void Watch();
+
+  std::vector<Interface> interfaces_;
+  std::vector<Reached> objects_;
+  std::set<std::vector<size_t>> kinds_;
+  std::set<size_t> reached_interfaces_;
+  size_t calls_ = 0;
+  std::map<HRESULT, size_t> results_;
+
+  // The call under way, for a crash or a hang to name.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string current_;
+  std::optional<std::chrono::steady_clock::time_point> started_;
+  bool stopping_ = false;
+  std::thread watchdog_;
+};
+
+}  // namespace careless
