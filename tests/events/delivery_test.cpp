@@ -118,9 +118,15 @@ class DeliveryTest : public EventTest {
               com::Query<ITarget6>(target.Get())->AdviseEventViewerEvents(com::Make<ViewerSink>(deliveries).Get()));
     server.Expect(0x73ED2107, 5).Reply();
     EXPECT_EQ(S_OK, target->AdviseControllerEvents(com::Make<ControllerSink>(deliveries).Get()));
+    server.Expect(0x5DA4EE72, 5).Reply();
+    server.Expect(0x46B8F146, 5, Bytes().U32(0x2C000)).Reply();
+    EXPECT_EQ(S_OK, com::Query<ITarget8>(target.Get())
+                        ->OpenGenericProtocol(0x2C000, com::Make<GenericProtocolSink>(deliveries).Get(),
+                                              channel.GetAddressOf()));
   }
 
   com::Ptr<ITarget> target = Target(5);
+  com::Ptr<IGenericProtocol> channel;
 };
 
 TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
@@ -452,6 +458,12 @@ TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
       {5, {0x701766A7, Bytes().U32(0), L"OnRecordedData", {StatesAre({})}}},
       {5, {0x31C90A34, Bytes().U32(321), L"OnDataReady", {Is(&IDataReadyEvent::get_Count, 321)}}},
       {5, {0x56000F42, {}, L"OnRecordingEnded", {}}},
+      // The GenericProtocol family: of any protocol of the target, not only the one that was opened.
+      {5,
+       {0x1129DA1B,
+        Bytes().U32(331).U32(2),
+        L"OnProtocolStatus",
+        {Is(&IProtocolStatusEvent::get_Protocol, 331), Is(&IProtocolStatusEvent::get_Availability, VARIANT_TRUE)}}},
   };
   for (size_t i = 0; i < std::size(kCases); ++i) {
     server.Notify(kCases[i].expected.type_id, kCases[i].target, kCases[i].expected.payload);
