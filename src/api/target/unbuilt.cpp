@@ -17,16 +17,3 @@ STDMETHODIMP CHXZVTarget::MountISOAndSpawnAppArgv(eBlurayMountType, BSTR, BSTR, 
                                                   VARIANT, BSTR, eDevice, unsigned int*) {
   return E_NOTIMPL;
 }
-STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, IProcess**) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::LoadProcessArgv(eDevice, BSTR, unsigned int, unsigned int, VARIANT, BSTR, IProcess**) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::LoadProcessEx(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, BSTR, IProcess**) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::LoadProcessExArgv(eDevice, BSTR, unsigned int, unsigned int, VARIANT, BSTR, BSTR,
-                                            IProcess**) {
-  return E_NOTIMPL;
-}
