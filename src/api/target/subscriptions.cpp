@@ -44,6 +44,13 @@ STDMETHODIMP CHXZVTarget::UnadviseConsoleOutputEvents(IEventConsoleOutput* pEven
   return UnadviseOver<qv::ConsoleOutputEvents>([this] { return api(); }, handle(), pEventSink);
 }
 
+STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug* pEventSink) {
+  return AdviseOver<qv::DebugEvents>([this] { return api(); }, handle(), pEventSink);
+}
+STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug* pEventSink) {
+  return UnadviseOver<qv::DebugEvents>([this] { return api(); }, handle(), pEventSink);
+}
+
 STDMETHODIMP CHXZVTarget::AdviseEventViewerEvents(IEventViewer* pEventSink) {
   return AdviseOver<qv::ViewerEvents>([this] { return api(); }, handle(), pEventSink);
 }

@@ -7,8 +7,6 @@ STDMETHODIMP CHXZVTarget::OpenGenericProtocol(unsigned int, IEventGenericProtoco
 }
 STDMETHODIMP CHXZVTarget::AdviseControllerEvents(IEventController*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseControllerEvents(IEventController*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::MountISOAndSpawnApp(eBlurayMountType, BSTR, BSTR, BSTR, unsigned int, unsigned int, BSTR,
                                               BSTR, eDevice, unsigned int*) {
   return E_NOTIMPL;
