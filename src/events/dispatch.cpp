@@ -13,7 +13,7 @@ using RoutingTable = std::unordered_map<uint32_t, Route::Deliver>;
 
 RoutingTable MakeRoutingTable() {
   RoutingTable table;
-  for (const auto family : {ChunkstreamEventRoutes(), ConsoleEventRoutes(), ControllerEventRoutes(),
+  for (const auto family : {ChunkstreamEventRoutes(), ConsoleEventRoutes(), ControllerEventRoutes(), DebugEventRoutes(),
                             FileCopyEventRoutes(), GenericProtocolEventRoutes(), ProcessLockEventRoutes(),
                             ServerEventRoutes(), TargetEventRoutes(), ViewerEventRoutes()}) {
     for (const Route& route : family) table.emplace(route.type_id, route.deliver);

@@ -15,6 +15,10 @@ TEST_F(ProcessTest, CommandsCarryTheProcessIdAndTheirArguments) {
       {0x6F4EBACD, Bytes().U32(kProcess).U32(0x22), [&] { return process->Detach(0x22); }},
       {0x165D9E30, Bytes().U32(kProcess), [&] { return process->Kill(); }},
       {0x4052764A, Bytes().U32(kProcess), [&] { return process->CancelCoredump(); }},
+      // The dump is written to the host, through the target's view of it. No drive Q: exists, so only the separators
+      // of its path change.
+      {0x35FA8038, Bytes().U32(kProcess).WString(L"/host/Q:\\dumps\\game.core").U32(COREDUMP_MINI),
+       [&] { return process->TriggerCoredump(Text(L"Q:/dumps/game.core").get(), COREDUMP_MINI); }},
       {0x17AE2C06, Bytes().U32(kProcess).U32(0x33), [&] { return process->ClearSoftwareBreakpoint(0x33); }},
       {0x32D74309, Bytes().U32(kProcess).U32(0x44), [&] { return process->ClearHardwareBreakpoint(0x44); }},
       // Port, category 1, the text up to its first NUL, the process.
@@ -50,6 +54,9 @@ TEST_F(ProcessTest, IdNeedsNoServerAndFailuresCarryTheServersText) {
   EXPECT_EQ(E_INVALIDARG, process->SendConsoleInput(STREAM_STDIO, empty.get()));
   EXPECT_EQ(E_POINTER, process->SendConsoleInput(STREAM_STDIO, nullptr));
   EXPECT_EQ(0u, server.RequestCount(0x235FE5D2));
+  EXPECT_EQ(E_INVALIDARG, process->TriggerCoredump(empty.get(), COREDUMP_FULL));
+  EXPECT_EQ(E_POINTER, process->TriggerCoredump(nullptr, COREDUMP_FULL));
+  EXPECT_EQ(0u, server.RequestCount(0x35FA8038));
 
   // Once the root has closed the connection for good, the id is still known and requests fail.
   ASSERT_EQ(S_OK, root->Dispose());

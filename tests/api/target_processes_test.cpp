@@ -1,10 +1,12 @@
 // The target's applications, its process snapshot and its thread names, through the DLL.
 
 #include "process_fixture.h"
+#include "support/temp_file.h"
 
 namespace {
 
 constexpr uint32_t kAppSpawn = 0x3143BAAF;
+constexpr uint32_t kLoadProcess = 0x50923824;
 
 using TargetProcessesTest = ProcessApiTest;
 
@@ -73,6 +75,122 @@ TEST_F(TargetProcessesTest, EverySpawnSendsItsTitleFlagsDeviceMainExecutableArgu
     EXPECT_EQ(S_OK, spawn(&id));
     EXPECT_EQ(context, id);
   }
+}
+
+// The fields of LOAD_PROCESS.
+Bytes LoadFields(std::wstring_view device, std::wstring_view path, uint32_t flags, uint32_t stack_size,
+                 std::vector<std::wstring_view> arguments, std::wstring_view working_dir,
+                 std::wstring_view mapping_file) {
+  Bytes fields =
+      Bytes().WString(device).WString(path).U32(flags).U32(stack_size).U32(static_cast<uint32_t>(arguments.size()));
+  for (const std::wstring_view argument : arguments) fields.WString(argument);
+  return fields.WString(working_dir).WString(mapping_file);
+}
+
+// A file of the current folder, named without a folder, removed again when the object goes.
+class LocalFile {
+ public:
+  LocalFile() : name_(L"hexvane-load-" + std::to_wstring(GetCurrentProcessId()) + L".elf") {
+    const HANDLE file = CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, file);
+    CloseHandle(file);
+  }
+  ~LocalFile() { DeleteFileW(name_.c_str()); }
+  const std::wstring& name() const { return name_; }
+
+ private:
+  std::wstring name_;
+};
+
+TEST_F(TargetProcessesTest, EveryLoadSendsItsDevicePathArgumentsAndHostFoldersAndGivesTheNewProcess) {
+  const auto v1 = com::Query<ITarget>(target.Get());
+  const auto v12 = com::Query<ITarget12>(target.Get());
+  const TempFile host_program("");
+  const std::wstring& host_path = host_program.path();
+  const std::wstring host_folder = L"/host/" + host_path.substr(0, host_path.find_last_of(L'\\'));
+  const LocalFile local_program;
+  const com::Bstr args = Text(L"-a \"b c\" d"), none = Text(L""), program = Text(L"Q:/game/app.elf");
+  const com::Variant argv = Strings({L"x", L"y z"});
+  auto text = [](std::wstring_view value) { return Text(value); };
+  const std::tuple<const char*, Bytes, std::function<HRESULT(IProcess**)>> kLoads[] = {
+      {"a target folder goes as it is",
+       LoadFields(L"/host/", L"Q:/game/app.elf", 1, 0x10000, {L"-a", L"b c", L"d"}, L"/host/Q:\\run", L""),
+       [&](IProcess** process) {
+         return v1->LoadProcess(DEVICE_HOST, program.get(), 1, 0x10000, args.get(), text(L"/host/Q:\\run").get(),
+                                process);
+       }},
+      {"a raw path, and a host folder mapped",
+       LoadFields(L"", L"/app0/eboot.elf", 2, 3, {L"x", L"y z"}, L"/host/Q:\\work", L""),
+       [&](IProcess** process) {
+         return v1->LoadProcessArgv(DEVICE_RAW, text(L"/app0/eboot.elf").get(), 2, 3, argv.get(),
+                                    text(L"Q:/work").get(), process);
+       }},
+      {"any other device is the host's; the target prefix is compared with its case",
+       LoadFields(L"/host/", L"Q:/game/app.elf", 4, 5, {}, L"/host/\\HOST\\x", L"/host/Q:\\maps\\paths.txt"),
+       [&](IProcess** process) {
+         return v12->LoadProcessEx(static_cast<eDevice>(5), program.get(), 4, 5, none.get(), text(L"/HOST/x").get(),
+                                   text(L"Q:/maps/paths.txt").get(), process);
+       }},
+      {"the mapping file is mapped whatever it begins with",
+       LoadFields(L"/host/", L"Q:/game/app.elf", 6, 7, {L"x", L"y z"}, L"", L"/host/\\host\\maps"),
+       [&](IProcess** process) {
+         return v12->LoadProcessExArgv(DEVICE_HOST, program.get(), 6, 7, argv.get(), none.get(),
+                                       text(L"/host/maps").get(), process);
+       }},
+      {"a program on the host runs in its own folder", LoadFields(L"/host/", host_path, 8, 9, {}, host_folder, L""),
+       [&](IProcess** process) {
+         return v1->LoadProcess(DEVICE_HOST, text(host_path).get(), 8, 9, none.get(), none.get(), process);
+       }},
+      {"a program named without a folder has none", LoadFields(L"/host/", local_program.name(), 10, 11, {}, L"", L""),
+       [&](IProcess** process) {
+         return v1->LoadProcess(DEVICE_HOST, text(local_program.name()).get(), 10, 11, none.get(), none.get(), process);
+       }},
+  };
+  uint32_t pid = 0x800;
+  for (const auto& [what, fields, load] : kLoads) {
+    SCOPED_TRACE(what);
+    server.Expect(kLoadProcess, kTarget, fields).Reply(Bytes().U32(++pid));
+    com::Ptr<IProcess> loaded;
+    ASSERT_EQ(S_OK, load(loaded.GetAddressOf()));
+    unsigned int id = 0;
+    EXPECT_EQ(S_OK, loaded->get_Id(&id));
+    EXPECT_EQ(pid, id);
+    server.Expect(0x165D9E30, kTarget, Bytes().U32(pid)).Reply();
+    EXPECT_EQ(S_OK, loaded->Kill());
+  }
+}
+
+TEST_F(TargetProcessesTest, LoadsRefuseMissingArgumentsAndPointersAndSendNothing) {
+  const auto v1 = com::Query<ITarget>(target.Get());
+  const com::Bstr path = Text(L"/app0/eboot.elf"), empty = Text(L""), folder = Text(L"/host/run");
+  com::Ptr<IProcess> loaded;
+  const std::tuple<HRESULT, std::function<HRESULT()>> kRefusals[] = {
+      {E_POINTER, [&] { return v1->LoadProcess(DEVICE_RAW, path.get(), 0, 0, nullptr, folder.get(), nullptr); }},
+      {E_POINTER, [&] { return v1->LoadProcess(DEVICE_RAW, path.get(), 0, 0, empty.get(), folder.get(), nullptr); }},
+      {E_POINTER,
+       [&] { return v1->LoadProcess(DEVICE_RAW, path.get(), 0, 0, empty.get(), nullptr, loaded.GetAddressOf()); }},
+      {E_POINTER,
+       [&] { return v1->LoadProcess(DEVICE_RAW, nullptr, 0, 0, empty.get(), folder.get(), loaded.GetAddressOf()); }},
+      {E_INVALIDARG,
+       [&] {
+         return v1->LoadProcess(DEVICE_RAW, empty.get(), 0, 0, empty.get(), folder.get(), loaded.GetAddressOf());
+       }},
+      // One string is not an array of strings; it is refused before the out pointer is looked at.
+      {E_INVALIDARG,
+       [&] {
+         return v1->LoadProcessArgv(DEVICE_RAW, path.get(), 0, 0, com::Variant(com::Bstr(L"x")).get(), folder.get(),
+                                    nullptr);
+       }},
+  };
+  for (const auto& [expected, load] : kRefusals) EXPECT_EQ(expected, load());
+  EXPECT_EQ(0u, server.RequestCount(kLoadProcess));
+
+  // The server's refusal leaves the out pointer as it was.
+  server.Expect(kLoadProcess, kTarget).AnyFields().Fail(HXAPI_SERVER_INVALID_TARGET, L"no such file");
+  EXPECT_THAT(v1->LoadProcess(DEVICE_RAW, path.get(), 0, 0, empty.get(), folder.get(), loaded.GetAddressOf()),
+              Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_EQ(nullptr, loaded.Get());
+  EXPECT_THAT(TakeErrorText(), testing::HasSubstr(L"no such file"));
 }
 
 TEST_F(TargetProcessesTest, SpawnsRefuseMissingArgumentsAndPointersAndSendNothing) {

@@ -1,10 +1,50 @@
 // Every routed notification, from its bytes on the pipe to the sink method and each property of its event.
 
+#include "api/process_fixture.h"
 #include "event_fixture.h"
 
 namespace {
 
 constexpr uint32_t kAckConsoleOutput = 0x2AFEBDB8;
+constexpr uint32_t kKillProcess = 0x165D9E30;
+
+// An optional field that the notification left out: E_FAIL, and nothing written.
+template <class I, class T>
+Check IsAbsent(HRESULT (STDMETHODCALLTYPE I::*getter)(T*)) {
+  return [getter](IUnknown* event) {
+    T value = static_cast<T>(77);
+    EXPECT_EQ(E_FAIL, (com::Query<I>(event).Get()->*getter)(&value));
+    EXPECT_EQ(static_cast<T>(77), value);
+  };
+}
+
+// The bytes of a module record named `name`, with the id `id`.
+Bytes ModuleRecord(uint64_t id, std::string_view name) {
+  return Bytes()
+      .U64(id)
+      .U32(2)       // SdkVersion
+      .U32(3)       // ModuleVersion
+      .U32(4)       // Type
+      .U64(0x9005)  // StartEntryAddress
+      .U32(6)       // ReferenceCount
+      .U64(0x9007)  // StopEntryAddress
+      .String(name)
+      .U32(9)  // Status
+      .WString(L"fp")
+      .U32(0)  // SegmentInfoList
+      .U64(0x9100)
+      .U32(0x200)
+      .U32(0)
+      .U64(0x9300)
+      .U32(0x400)
+      .U32(0)  // ExceptionFrame
+      .U32(0x10)
+      .U32(1)
+      .U64(0x9002)  // RequiredModules
+      .WString(L"orig")
+      .U32(0x11)
+      .WString(L"/load");
+}
 
 // The found devkits, as new objects in a VARIANT array.
 Check FoundTargetsAre(std::vector<std::tuple<uint32_t, std::vector<uint8_t>, VARIANT_BOOL>> expected) {
@@ -123,6 +163,69 @@ class DeliveryTest : public EventTest {
     EXPECT_EQ(S_OK, com::Query<ITarget8>(target.Get())
                         ->OpenGenericProtocol(0x2C000, com::Make<GenericProtocolSink>(deliveries).Get(),
                                               channel.GetAddressOf()));
+    server.Expect(kRequestDebugEvents, 5).Reply();
+    EXPECT_EQ(S_OK, target->AdviseDebugEvents(com::Make<DebugSink>(deliveries).Get()));
+  }
+
+  // A new process object on every call, for `pid` of the target 5: its requests carry the id and go to that target.
+  template <class I>
+  Check ProcessIs(HRESULT (STDMETHODCALLTYPE I::*getter)(IProcess**), uint32_t pid) {
+    return [this, getter, pid](IUnknown* event) {
+      const auto typed = com::Query<I>(event);
+      EXPECT_EQ(E_POINTER, (typed.Get()->*getter)(nullptr));
+      com::Ptr<IProcess> first, second;
+      ASSERT_EQ(S_OK, (typed.Get()->*getter)(first.GetAddressOf()));
+      ASSERT_EQ(S_OK, (typed.Get()->*getter)(second.GetAddressOf()));
+      EXPECT_NE(first.Get(), second.Get());
+      unsigned int id = 0;
+      EXPECT_EQ(S_OK, second->get_Id(&id));
+      EXPECT_EQ(pid, id);
+      server.Expect(kKillProcess, 5, Bytes().U32(pid)).Reply();
+      EXPECT_EQ(S_OK, first->Kill());
+    };
+  }
+
+  // The module of a library-load event, which asks the target 5 for its metadata with the process and module ids.
+  Check ModuleIs(uint32_t pid, uint64_t module_id, std::wstring name) {
+    return [=, this](IUnknown* event) {
+      const auto typed = com::Query<IDynamicLibraryLoadEvent>(event);
+      EXPECT_EQ(E_POINTER, typed->get_Module(nullptr));
+      com::Ptr<IModule> module;
+      ASSERT_EQ(S_OK, typed->get_Module(module.GetAddressOf()));
+      com::Bstr text;
+      EXPECT_EQ(S_OK, module->get_Name(text.Receive()));
+      EXPECT_EQ(name, text.view());
+      server.Expect(0x4CCE2AC6, 5, Bytes().U32(pid).U64(module_id)).Reply(Bytes().Blob(Hex("4d45")));
+      com::Variant metadata;
+      EXPECT_EQ(S_OK, module->get_MetaData(metadata.Receive()));
+    };
+  }
+
+  // The process and threads of a stop. Their objects go to the target that the stop record names, not to the
+  // notification's.
+  Check StopIs(uint32_t record_target, uint32_t thread_id, uint32_t pid) {
+    return [=, this](IUnknown* event) {
+      const auto typed = com::Query<IStopNotificationEvent>(event);
+      EXPECT_EQ(E_POINTER, typed->get_StopNotification(nullptr));
+      com::Ptr<IStopNotification> stop;
+      ASSERT_EQ(S_OK, typed->get_StopNotification(stop.GetAddressOf()));
+      unsigned int stopped = 0;
+      EXPECT_EQ(S_OK, stop->get_ThreadId(&stopped));
+      EXPECT_EQ(thread_id, stopped);
+      com::Ptr<IProcessInfo> info;
+      ASSERT_EQ(S_OK, stop->get_ProcessInfo(info.GetAddressOf()));
+      unsigned int id = 0;
+      EXPECT_EQ(S_OK, info->get_Id(&id));
+      EXPECT_EQ(pid, id);
+      com::Variant threads;
+      ASSERT_EQ(S_OK, stop->get_Threads(threads.Receive()));
+      const std::vector<VARIANT> elements = Elements<VARIANT>(threads.get(), VT_VARIANT);
+      ASSERT_EQ(1u, elements.size());
+      com::Ptr<IThread> thread;
+      ASSERT_EQ(S_OK, com::Query<IThreadInfo>(elements[0].pdispVal)->get_ThreadInterface(thread.GetAddressOf()));
+      server.Expect(0x74162A6E, record_target, Bytes().U32(pid).U32(thread_id)).Reply();
+      EXPECT_EQ(S_OK, thread->Resume());
+    };
   }
 
   com::Ptr<ITarget> target = Target(5);
@@ -464,6 +567,131 @@ TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
         Bytes().U32(331).U32(2),
         L"OnProtocolStatus",
         {Is(&IProtocolStatusEvent::get_Protocol, 331), Is(&IProtocolStatusEvent::get_Availability, VARIANT_TRUE)}}},
+      // The Debug family. Wire order and property order differ; ids of 0xFFFFFFFF read as -1.
+      {5,
+       {0x15E7F412,
+        Bytes().U32(9).U32(0x401) + ProcessRecord(0x402) + Bytes().U32(1) + ThreadRecord(0x401) + Bytes().U64(0x403),
+        L"OnStopNotification",
+        {Is(&IStopNotificationEvent::get_Timestamp, 0x403), StopIs(9, 0x401, 0x402)}}},
+      {5,
+       {0x39FCB498,
+        Bytes().U32(0x410).U32(0x411).U32(0x412).U64(0x413).U32(1).U32(0x414).U32(1).U32(0xFFFFFFFF),
+        L"OnProcessCreate",
+        {Is(&IProcessCreateEvent::get_ParentProcessId, 0x411), Is(&IProcessCreateEvent::get_ProcessId, 0x412),
+         Is(&IProcessCreateEvent::get_Timestamp, 0x413), Is(&IProcessCreateEvent2::get_ContextId, 0x414),
+         Is(&IProcessCreateEvent2::get_ApplicationId, -1), ProcessIs(&IProcessCreateEvent2::get_Process, 0x412)}}},
+      {5,
+       {0x39FCB498,
+        Bytes().U32(0x415).U32(0x416).U32(0x417).U64(0x418).U32(0).U32(0),
+        L"OnProcessCreate",
+        {Is(&IProcessCreateEvent::get_ProcessId, 0x417), IsAbsent(&IProcessCreateEvent2::get_ContextId),
+         IsAbsent(&IProcessCreateEvent2::get_ApplicationId), ProcessIs(&IProcessCreateEvent2::get_Process, 0x417)}}},
+      {5,
+       {0x37C57C5E,
+        Bytes().U32(0x420).U32(0x421).U64(0x422).U32(0).U32(1).U32(0x423),
+        L"OnProcessExit",
+        {Is(&IProcessExitEvent::get_ProcessId, 0x420), Is(&IProcessExitEvent::get_ExitCode, 0x421),
+         Is(&IProcessExitEvent::get_Timestamp, 0x422), IsAbsent(&IProcessExitEvent2::get_ContextId),
+         Is(&IProcessExitEvent2::get_ApplicationId, 0x423)}}},
+      {5,
+       {0x37C88730,
+        Bytes().U32(0x430).U64(0x431).U32(1).U32(0x432).U32(0),
+        L"OnProcessKill",
+        {Is(&IProcessKillEvent::get_ProcessId, 0x430), Is(&IProcessKillEvent::get_Timestamp, 0x431),
+         Is(&IProcessKillEvent2::get_ContextId, 0x432), IsAbsent(&IProcessKillEvent2::get_ApplicationId)}}},
+      {5,
+       {0x2321485F,
+        Bytes().U32(0x440) + ModuleRecord(0x441, "libgame.prx") + Bytes().U64(0x442),
+        L"OnDynamicLibraryLoad",
+        {Is(&IDynamicLibraryLoadEvent::get_ProcessId, 0x440), Is(&IDynamicLibraryLoadEvent::get_Timestamp, 0x442),
+         ModuleIs(0x440, 0x441, L"libgame.prx")}}},
+      {5,
+       {0x05877522,
+        Bytes().U32(0x450).U64(0x451).U64(0x452),
+        L"OnDynamicLibraryUnload",
+        {Is(&IDynamicLibraryUnloadEvent::get_ProcessId, 0x450), Is(&IDynamicLibraryUnloadEvent::get_ModuleId, 0x451),
+         Is(&IDynamicLibraryUnloadEvent::get_Timestamp, 0x452)}}},
+      {5,
+       {0x13373F51,
+        Bytes().U32(0x460).U32(0x461).U64(0x462),
+        L"OnThreadCreate",
+        {Is(&IThreadCreateEvent::get_ProcessId, 0x460), Is(&IThreadCreateEvent::get_ThreadId, 0x461),
+         Is(&IThreadCreateEvent::get_Timestamp, 0x462)}}},
+      {5,
+       {0x593C04D7,
+        Bytes().U32(0x470).U32(0x471).String("w\xff").U64(0x472).U64(0x473),
+        L"OnThreadExit",
+        {Is(&IThreadExitEvent::get_ProcessId, 0x470), Is(&IThreadExitEvent::get_ThreadId, 0x471),
+         Is(&IThreadExitEvent::get_ExitCode, 0x472), Is(&IThreadExitEvent::get_Timestamp, 0x473),
+         Is(&IThreadExitEvent::get_Name, L"w\ufffd")}}},
+      {5,
+       {0x593C04D7,
+        Bytes().U32(0).U32(0).String("").U64(0).U64(0),
+        L"OnThreadExit",
+        {Is(&IThreadExitEvent::get_Name, L"")}}},
+      {5,
+       {0x75AAD6C1,
+        Bytes().U32(0x480).U32(0x80040210).U32(0x481),
+        L"OnCoredumpCompleted",
+        {Is(&ICoredumpCompletedEvent::get_ProcessId, 0x480),
+         Is(&ICoredumpCompletedEvent::get_Result, static_cast<eErrorCode>(0x80040210)),
+         Is(&ICoredumpCompletedEvent::get_RawResult, 0x481)}}},
+      {5,
+       {0x2C6A9530,
+        Bytes().U32(0x490).U32(45),
+        L"OnCoredumpInProgress",
+        {Is(&ICoredumpInProgressEvent::get_ProcessId, 0x490), Is(&ICoredumpInProgressEvent::get_Percentage, 45)}}},
+      {5, {0x27190662, Bytes().U32(46), L"OnProcessLoading", {Is(&IProcessLoadingEvent::get_Percentage, 46)}}},
+      {5,
+       {0x693CADEA,
+        Bytes().U32(0x4A0).U32(0x4A1),
+        L"OnLoadExec",
+        {ProcessIs(&ILoadExecEvent::get_Process, 0x4A0), Is(&ILoadExecEvent::get_ApplicationId, 0x4A1)}}},
+      {5,
+       {0x727DA006,
+        Bytes().U32(0x4B0).U32(0xFFFFFFFE).U32(0x80040211),
+        L"OnLoadExecFail",
+        {Is(&ILoadExecFailEvent::get_ErrorCode, static_cast<eErrorCode>(0x80040211)),
+         ProcessIs(&ILoadExecFailEvent::get_Process, 0x4B0), Is(&ILoadExecFailEvent::get_ApplicationId, -2)}}},
+      {5,
+       {0x5DBBF4F1,
+        Bytes().U32(0x4C0).U32(0x4C1),
+        L"OnLoadExecTimeout",
+        {ProcessIs(&ILoadExecTimeoutEvent::get_Process, 0x4C0), Is(&ILoadExecTimeoutEvent::get_ApplicationId, 0x4C1)}}},
+      {5,
+       {0x74001722,
+        Bytes().U32(0x80040212).U32(0x4D0).U32(0x4D1),
+        L"OnApplicationSpawn",
+        {Is(&IApplicationSpawnEvent::get_ErrorCode, static_cast<eErrorCode>(0x80040212)),
+         Is(&IApplicationSpawnEvent::get_ContextId, 0x4D0), Is(&IApplicationSpawnEvent::get_ApplicationId, 0x4D1)}}},
+      {5,
+       {0x6C3990C5,
+        Bytes().U32(0x80040213).U32(0x4E0).U32(0x4E1).U32(0x80040214),
+        L"OnApplicationKill",
+        {Is(&IApplicationKillEvent::get_ErrorCode, static_cast<eErrorCode>(0x80040213)),
+         Is(&IApplicationKillEvent::get_ContextId, 0x4E0), Is(&IApplicationKillEvent::get_ApplicationId, 0x4E1),
+         Is(&IApplicationKillEvent2::get_Reason, static_cast<eErrorCode>(0x80040214))}}},
+      {5,
+       {0x0CC355A4,
+        Bytes().U32(0x80040215).U32(0x4F0).U32(0x4F1),
+        L"OnApplicationSuspended",
+        {Is(&IApplicationSuspendedEvent::get_ErrorCode, static_cast<eErrorCode>(0x80040215)),
+         Is(&IApplicationSuspendedEvent::get_ContextId, 0x4F0),
+         Is(&IApplicationSuspendedEvent::get_ApplicationId, 0x4F1)}}},
+      {5,
+       {0x0F04156E,
+        Bytes().U32(0x80040216).U32(0x500).U32(0x501),
+        L"OnApplicationResumed",
+        {Is(&IApplicationResumedEvent::get_ErrorCode, static_cast<eErrorCode>(0x80040216)),
+         Is(&IApplicationResumedEvent::get_ContextId, 0x500),
+         Is(&IApplicationResumedEvent::get_ApplicationId, 0x501)}}},
+      {5, {0x794E3407, Bytes().U32(0x510), L"OnTraceFull", {Is(&ITraceFullEvent::get_TraceId, 0x510)}}},
+      {5,
+       {0x56753D17,
+        Bytes().U32(0x520).U32(0x521).U32(0x80040217),
+        L"OnTraceWritingStopped",
+        {Is(&ITraceWritingStoppedEvent::get_TraceId, 0x520), Is(&ITraceWritingStoppedEvent::get_CpuId, 0x521),
+         Is(&ITraceWritingStoppedEvent::get_ErrorCode, static_cast<eErrorCode>(0x80040217))}}},
   };
   for (size_t i = 0; i < std::size(kCases); ++i) {
     server.Notify(kCases[i].expected.type_id, kCases[i].target, kCases[i].expected.payload);

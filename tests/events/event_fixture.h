@@ -231,6 +231,31 @@ class ViewerSink : public RecordingSink<IEventViewer> {
   RECORD(OnQueryError, IQueryErrorEvent)
 };
 
+class DebugSink : public RecordingSink<IEventDebug, IEventDebug2, IEventDebug3, IEventDebug4> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnStopNotification, IStopNotificationEvent)
+  RECORD(OnProcessCreate, IProcessCreateEvent)
+  RECORD(OnProcessExit, IProcessExitEvent)
+  RECORD(OnProcessKill, IProcessKillEvent)
+  RECORD(OnDynamicLibraryLoad, IDynamicLibraryLoadEvent)
+  RECORD(OnDynamicLibraryUnload, IDynamicLibraryUnloadEvent)
+  RECORD(OnThreadCreate, IThreadCreateEvent)
+  RECORD(OnThreadExit, IThreadExitEvent)
+  RECORD(OnCoredumpCompleted, ICoredumpCompletedEvent)
+  RECORD(OnCoredumpInProgress, ICoredumpInProgressEvent)
+  RECORD(OnProcessLoading, IProcessLoadingEvent)
+  RECORD(OnApplicationSpawn, IApplicationSpawnEvent)
+  RECORD(OnApplicationKill, IApplicationKillEvent)
+  RECORD(OnApplicationSuspended, IApplicationSuspendedEvent)
+  RECORD(OnApplicationResumed, IApplicationResumedEvent)
+  RECORD(OnLoadExec, ILoadExecEvent)
+  RECORD(OnLoadExecFail, ILoadExecFailEvent)
+  RECORD(OnLoadExecTimeout, ILoadExecTimeoutEvent)
+  RECORD(OnTraceFull, ITraceFullEvent)
+  RECORD(OnTraceWritingStopped, ITraceWritingStoppedEvent)
+};
+
 class GenericProtocolSink : public RecordingSink<IEventGenericProtocol> {
  public:
   using RecordingSink::RecordingSink;
@@ -380,6 +405,8 @@ class EventTest : public ApiTest {
  protected:
   static constexpr uint32_t kRequestTargetEvents = 0x3274182A;
   static constexpr uint32_t kCancelTargetEvents = 0x1687CEC7;
+  static constexpr uint32_t kRequestDebugEvents = 0x03D58ACA;
+  static constexpr uint32_t kCancelDebugEvents = 0x48CE61C7;
 
   // Advises the sink for the target's events, with the server's consent.
   void AdviseTarget(ITarget* target, IEventTarget* sink) {

@@ -2,6 +2,7 @@
 
 #include "objects/thread/thread_values.h"
 
+#include "idl/sync_primitives.h"
 #include "objects/process/process_values.h"
 #include "values_fixture.h"
 
@@ -94,6 +95,47 @@ TEST(ThreadInfoTest, AbsentFieldsGiveEFailAfterTheOutPointerIsTested) {
   com::Variant extra;
   ASSERT_EQ(S_OK, info->get_ExtraReasonInfo(extra.Receive()));
   EXPECT_TRUE(Elements<uint64_t>(extra.get()).empty());
+}
+
+TEST(ThreadInfoTest, TheWaitObjectsAreTheSynchronisationObjectsOfTheRecord) {
+  qv::ThreadInfo record = ThreadRecord();
+  record.waitObjectOption.emplace();
+  qv::MutexInfo mutex;
+  mutex.KernelID = 23;
+  mutex.Name = "lock";
+  mutex.OwnerThreadID = 24;
+  record.waitObjectOption->ZorvanMutexList = {mutex};
+  qv::SemaphoreInfo semaphore;
+  semaphore.KernelID = 25;
+  semaphore.Count = 26;
+  record.waitObjectOption->ZorvanSemaphoreList = {semaphore};
+  const auto info = com::Make<CHXZVThreadInfo>(record, qv::ProcessId{30}, 5, nullptr);
+  com::Variant waits;
+  ASSERT_EQ(S_OK, info->get_WaitObject(waits.Receive()));
+  const auto objects = Objects<IDispatch>(waits.get());
+  ASSERT_EQ(2u, objects.size());
+  const auto mutex_object = com::Query<IZorvanMutex>(objects[0].Get());
+  EXPECT_EQ(23, Get(mutex_object.Get(), &IZorvanMutex::get_KernelId));
+  EXPECT_EQ(L"lock", Get(mutex_object.Get(), &IZorvanMutex::get_Name));
+  EXPECT_EQ(24u, Get(mutex_object.Get(), &IZorvanMutex::get_Owner));
+  const auto semaphore_object = com::Query<IZorvanSemaphore>(objects[1].Get());
+  EXPECT_EQ(25, Get(semaphore_object.Get(), &IZorvanSemaphore::get_KernelId));
+  EXPECT_EQ(26, Get(semaphore_object.Get(), &IZorvanSemaphore::get_Count));
+
+  // The only getter that describes its refusal of a null pointer, absent record or not.
+  EXPECT_EQ(E_POINTER, info->get_WaitObject(nullptr));
+  EXPECT_TRUE(TakeErrorInfo());
+  const auto without = com::Make<CHXZVThreadInfo>(ThreadRecord(), qv::ProcessId{30}, 5, nullptr);
+  VARIANT untouched = {};
+  untouched.vt = VT_UI4;
+  untouched.ulVal = 9;
+  EXPECT_EQ(E_FAIL, without->get_WaitObject(&untouched));
+  EXPECT_EQ(VT_UI4, untouched.vt);
+  EXPECT_EQ(9u, untouched.ulVal);
+  EXPECT_EQ(E_POINTER, without->get_WaitObject(nullptr));
+  EXPECT_TRUE(TakeErrorInfo());
+  EXPECT_EQ(E_POINTER, without->get_CpuId(nullptr));
+  EXPECT_FALSE(TakeErrorInfo());
 }
 
 TEST(ThreadInfoTest, EachThreadInterfaceIsANewObjectForTheSameThread) {

@@ -5,9 +5,12 @@
 #include "api/target.h"
 #include "api/values/target_values.h"
 #include "boundary/conversions.h"
+#include "boundary/host_paths.h"
+#include "link/paths.h"
 #include "link/text.h"
 #include "messages/responses/applications.h"
 #include "messages/responses/snapshots.h"
+#include "objects/process/process.h"
 #include "objects/process/process_values.h"
 
 namespace {
@@ -33,19 +36,74 @@ std::vector<std::wstring> ArgvArguments(const VARIANT& arguments) {
   return list;
 }
 
-// A path on the target's own file system goes as it is; every other device means the host's files.
-std::wstring DevicePrefix(eDevice device) { return device == DEVICE_RAW ? L"" : L"/host/"; }
-
 // Starts an application; its context id goes to `pContextId`.
 void Spawn(const qv::Link& kit, BSTR bstrTitleId, unsigned int uFlags, std::vector<std::wstring> arguments,
            BSTR bstrMainElf, eDevice efs, unsigned int uMountFlags, unsigned int* pContextId) {
   qv::RequirePointer(pContextId);
-  *pContextId = kit.Call(qv::CAppSpawnRequest{qv::Text(bstrTitleId), uFlags, DevicePrefix(efs), qv::Text(bstrMainElf),
-                                              std::move(arguments), uMountFlags})
+  *pContextId = kit.Call(qv::CAppSpawnRequest{qv::Text(bstrTitleId), uFlags, qv::DevicePathPrefix(efs),
+                                              qv::Text(bstrMainElf), std::move(arguments), uMountFlags})
                     .ContextId;
 }
 
+// The folder that a program found on the host runs in when the client names none: the one that its path names. A bare
+// name names none, and the folder stays empty, as for a program that is not on the host.
+std::wstring DefaultWorkingDirectory(const std::wstring& path) {
+  if (path.find_last_of(L"\\/") == std::wstring::npos || !FileExists(path.c_str())) return {};
+  return ParentDirectory(path);
+}
+
+// Loads an executable on the target; the new process goes to `ppIProcess`. The path goes as the client wrote it, for
+// the device decides where it is; the working folder and the mapping file are host paths unless they already are
+// target ones.
+template <class LinkOf>
+void Load(const LinkOf& link_of, eDevice efs, BSTR bstrPath, unsigned int uFlags, unsigned int uStackSize,
+          std::vector<std::wstring> arguments, BSTR bstrWorkingDir, BSTR bstrPathMappingFile, IProcess** ppIProcess) {
+  qv::RequirePointer(ppIProcess);
+  const qv::Link kit = link_of();
+  qv::RequirePointers(bstrWorkingDir, bstrPath);
+  qv::RequireText(bstrPath);
+  const std::wstring path = qv::Text(bstrPath);
+  std::wstring working = qv::Text(bstrWorkingDir);
+  if (working.empty()) working = DefaultWorkingDirectory(path);
+  if (!working.empty() && !working.starts_with(L"/host/")) working = qv::MapHostPath(working);
+  const auto answer =
+      kit.Call(qv::CLoadProcessRequest{qv::DevicePathPrefix(efs), path, uFlags, uStackSize, std::move(arguments),
+                                       std::move(working), qv::MapOptionalHostPath(qv::Text(bstrPathMappingFile))});
+  // The process runs on the target whether or not its object can be made.
+  com::Check(qv::OutNew<CHXZVProcess>(ppIProcess, qv::ProcessId{answer.pid}, kit.target(), kit.api()));
+}
+
 }  // namespace
+
+STDMETHODIMP CHXZVTarget::LoadProcess(eDevice efs, BSTR bstrPath, unsigned int uFlags, unsigned int uStackSize,
+                                      BSTR bstrArgs, BSTR bstrWorkingDir, IProcess** ppIProcess) {
+  return LoadProcessEx(efs, bstrPath, uFlags, uStackSize, bstrArgs, bstrWorkingDir, nullptr, ppIProcess);
+}
+
+STDMETHODIMP CHXZVTarget::LoadProcessArgv(eDevice efs, BSTR bstrPath, unsigned int uFlags, unsigned int uStackSize,
+                                          VARIANT varArgs, BSTR bstrWorkingDir, IProcess** ppIProcess) {
+  return LoadProcessExArgv(efs, bstrPath, uFlags, uStackSize, varArgs, bstrWorkingDir, nullptr, ppIProcess);
+}
+
+// The argument text is looked at first, before the target's link.
+STDMETHODIMP CHXZVTarget::LoadProcessEx(eDevice efs, BSTR bstrPath, unsigned int uFlags, unsigned int uStackSize,
+                                        BSTR bstrArgs, BSTR bstrWorkingDir, BSTR bstrPathMappingFile,
+                                        IProcess** ppIProcess) {
+  return qv::Guarded([&] {
+    qv::RequirePointer(bstrArgs);
+    Load([this] { return Kit(); }, efs, bstrPath, uFlags, uStackSize, SplitArguments(bstrArgs), bstrWorkingDir,
+         bstrPathMappingFile, ppIProcess);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::LoadProcessExArgv(eDevice efs, BSTR bstrPath, unsigned int uFlags, unsigned int uStackSize,
+                                            VARIANT varArgs, BSTR bstrWorkingDir, BSTR bstrPathMappingFile,
+                                            IProcess** ppIProcess) {
+  return qv::Guarded([&] {
+    Load([this] { return Kit(); }, efs, bstrPath, uFlags, uStackSize, ArgvArguments(varArgs), bstrWorkingDir,
+         bstrPathMappingFile, ppIProcess);
+  });
+}
 
 STDMETHODIMP CHXZVTarget::AppSpawn(BSTR bstrTitleId, unsigned int uFlags, unsigned int* pContextId) {
   return qv::Guarded([&] { Spawn(Kit(), bstrTitleId, uFlags, {}, nullptr, DEVICE_HOST, 0, pContextId); });

@@ -50,6 +50,12 @@ STDMETHODIMP CHXZVTarget::AdviseControllerEvents(IEventController* pEventSink) {
 STDMETHODIMP CHXZVTarget::UnadviseControllerEvents(IEventController* pEventSink) {
   return UnadviseOver<qv::ControllerEvents>([this] { return api(); }, handle(), pEventSink);
 }
+STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug* pEventSink) {
+  return AdviseOver<qv::DebugEvents>([this] { return api(); }, handle(), pEventSink);
+}
+STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug* pEventSink) {
+  return UnadviseOver<qv::DebugEvents>([this] { return api(); }, handle(), pEventSink);
+}
 
 STDMETHODIMP CHXZVTarget::AdviseEventViewerEvents(IEventViewer* pEventSink) {
   return AdviseOver<qv::ViewerEvents>([this] { return api(); }, handle(), pEventSink);

@@ -1,4 +1,5 @@
 #include "boundary/conversions.h"
+#include "boundary/host_paths.h"
 #include "messages/responses/console.h"
 #include "messages/responses/core_dumps.h"
 #include "messages/responses/media.h"
@@ -23,6 +24,15 @@ STDMETHODIMP CHXZVProcess::Detach(unsigned int nFlags) {
 STDMETHODIMP CHXZVProcess::Kill() { return Command(qv::CKillProcessRequest{process_id_}); }
 
 STDMETHODIMP CHXZVProcess::CancelCoredump() { return Command(qv::CCancelCoredumpRequest{process_id_}); }
+
+// The path is the host's: the target writes the dump through its view of the host's files.
+STDMETHODIMP CHXZVProcess::TriggerCoredump(BSTR bstrPath, eCoreDumpType eDumpType) {
+  return qv::Guarded([&] {
+    const qv::Link kit = Kit();
+    qv::RequireText(bstrPath);
+    kit.Call(qv::CTriggerCoredumpRequest{process_id_, qv::MapHostPath(qv::Text(bstrPath)), eDumpType});
+  });
+}
 
 STDMETHODIMP CHXZVProcess::DumpVRInfo() { return Command(qv::CDumpVRInfoRequest{process_id_}); }
 
