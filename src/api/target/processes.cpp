@@ -1,8 +1,5 @@
-#include <shellapi.h>
-
-#include <memory>
-
 #include "api/target.h"
+#include "api/target/spawn.h"
 #include "api/values/target_values.h"
 #include "boundary/conversions.h"
 #include "link/text.h"
@@ -10,42 +7,10 @@
 #include "messages/responses/snapshots.h"
 #include "objects/process/process_values.h"
 
-namespace {
-
-struct LocalFreeDeleter {
-  void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
-};
-
-// The arguments of a command line as the Windows shell splits them: blanks and tabs separate, double quotes group,
-// backslashes before a quote escape it. Throws the system's failure, so that nothing is sent in its place.
-std::vector<std::wstring> SplitArguments(BSTR text) {
-  // The shell's rules for the first word, the program, differ from those for the others: a dummy takes its place.
-  const std::wstring line = L"fake.exe " + qv::Text(text);
-  int count = 0;
-  const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(CommandLineToArgvW(line.c_str(), &count));
-  if (!arguments) com::ThrowLastError();
-  return std::vector<std::wstring>(arguments.get() + (count > 0 ? 1 : 0), arguments.get() + count);
-}
-
-std::vector<std::wstring> ArgvArguments(const VARIANT& arguments) {
-  std::vector<std::wstring> list;
-  qv::VariantToStringVector(arguments, list);
-  return list;
-}
-
-// A path on the target's own file system goes as it is; every other device means the host's files.
-std::wstring DevicePrefix(eDevice device) { return device == DEVICE_RAW ? L"" : L"/host/"; }
-
-// Starts an application; its context id goes to `pContextId`.
-void Spawn(const qv::Link& kit, BSTR bstrTitleId, unsigned int uFlags, std::vector<std::wstring> arguments,
-           BSTR bstrMainElf, eDevice efs, unsigned int uMountFlags, unsigned int* pContextId) {
-  qv::RequirePointer(pContextId);
-  *pContextId = kit.Call(qv::CAppSpawnRequest{qv::Text(bstrTitleId), uFlags, DevicePrefix(efs), qv::Text(bstrMainElf),
-                                              std::move(arguments), uMountFlags})
-                    .ContextId;
-}
-
-}  // namespace
+using qv::ArgvArguments;
+using qv::DevicePrefix;
+using qv::Spawn;
+using qv::SplitArguments;
 
 STDMETHODIMP CHXZVTarget::AppSpawn(BSTR bstrTitleId, unsigned int uFlags, unsigned int* pContextId) {
   return qv::Guarded([&] { Spawn(Kit(), bstrTitleId, uFlags, {}, nullptr, DEVICE_HOST, 0, pContextId); });
