@@ -9,14 +9,6 @@ STDMETHODIMP CHXZVTarget::AdviseControllerEvents(IEventController*) { return E_N
 STDMETHODIMP CHXZVTarget::UnadviseControllerEvents(IEventController*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::MountISOAndSpawnApp(eBlurayMountType, BSTR, BSTR, BSTR, unsigned int, unsigned int, BSTR,
-                                              BSTR, eDevice, unsigned int*) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::MountISOAndSpawnAppArgv(eBlurayMountType, BSTR, BSTR, BSTR, unsigned int, unsigned int,
-                                                  VARIANT, BSTR, eDevice, unsigned int*) {
-  return E_NOTIMPL;
-}
 STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, IProcess**) {
   return E_NOTIMPL;
 }
