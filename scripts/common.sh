@@ -27,9 +27,37 @@ use_wine_prefix() {
 }
 
 stop_wine() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
+  local prefix
+  for prefix in "$WINEPREFIX" "$WINEPREFIX"-[0-9]*; do
+    [ -d "$prefix" ] || continue
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+  done
   [ -z "${display_pid:-}" ] || { kill "$display_pid" && wait "$display_pid"; } 2>/dev/null || true
+}
+
+# start_prefix PREFIX: creates the prefix if need be and starts its wineserver.
+start_prefix() {
+  export WINEPREFIX=$1
+  if [ ! -f "$WINEPREFIX/.complete" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
+  fi
+  wineserver -p 8>&- &>/dev/null
+  wine wineboot 8>&- &>"$WINEPREFIX.log" </dev/null || fail "Wine did not start: see $WINEPREFIX.log"
+  touch "$WINEPREFIX/.complete"
+}
+
+# start_test_prefixes COUNT: the prefix of start_wine and COUNT - 1 more beside it, for tests that run side by side:
+# pipe names are per user, so only the tests of different prefixes may. scripts/wine-slot picks a free one.
+start_test_prefixes() {
+  local count=$1 i starting=()
+  for ((i = 1; i < count; ++i)); do
+    (start_prefix "$WINEPREFIX-$i") &
+    starting+=($!)
+  done
+  for i in "${starting[@]}"; do wait "$i" || fail "a Wine prefix did not start"; done
+  export HEXVANE_WINE_SLOTS=$count
 }
 
 # Starts a private display and Wine's background processes, and ends them all when the script ends. They are started
@@ -50,11 +78,5 @@ start_wine() {
   read -r number <"$announcement" || fail "Xvfb did not start"
   export DISPLAY=:$number
 
-  if [ ! -f "$WINEPREFIX/.complete" ]; then
-    echo "Creating the Wine prefix"
-    rm -rf "$WINEPREFIX" && mkdir "$WINEPREFIX"
-  fi
-  wineserver -p 8>&- &>/dev/null
-  wine wineboot 8>&- &>"$WINEPREFIX.log" </dev/null || fail "Wine did not start: see $WINEPREFIX.log"
-  touch "$WINEPREFIX/.complete"
+  start_prefix "$WINEPREFIX"
 }

@@ -93,9 +93,17 @@ class Link {
     return response;
   }
 
+  // Call, giving up with HXAPI_WAIT_ERROR when no answer has come by the deadline. The late answer is dropped.
+  template <class Request>
+  ResponseOf<Request> CallUntil(const Request& request, Deadline deadline) const {
+    ResponseOf<Request> response;
+    Execute(request, response, deadline);
+    return response;
+  }
+
   // The same, into a response of the caller's.
-  void Execute(const CRequest& request, CResponse& response) const {
-    const HRESULT hr = api_->ExecuteRequest(target_, request, response);
+  void Execute(const CRequest& request, CResponse& response, Deadline deadline = kNoDeadline) const {
+    const HRESULT hr = api_->ExecuteRequestUntil(target_, request, response, deadline);
     if (FAILED(hr)) throw com::Error(hr, response.ErrorText);
   }
 

@@ -13,9 +13,9 @@ using RoutingTable = std::unordered_map<uint32_t, Route::Deliver>;
 
 RoutingTable MakeRoutingTable() {
   RoutingTable table;
-  for (const auto family :
-       {ChunkstreamEventRoutes(), ConsoleEventRoutes(), FileCopyEventRoutes(), GenericProtocolEventRoutes(),
-        ProcessLockEventRoutes(), ServerEventRoutes(), TargetEventRoutes(), ViewerEventRoutes()}) {
+  for (const auto family : {ChunkstreamEventRoutes(), ConsoleEventRoutes(), ControllerEventRoutes(),
+                            FileCopyEventRoutes(), GenericProtocolEventRoutes(), ProcessLockEventRoutes(),
+                            ServerEventRoutes(), TargetEventRoutes(), ViewerEventRoutes()}) {
     for (const Route& route : family) table.emplace(route.type_id, route.deliver);
   }
   return table;

@@ -37,6 +37,7 @@ void Deliver(CHXZVPrivateAPI& api, const std::shared_ptr<CNotification>& receive
 // The rows of the families, each from the file of its family.
 std::span<const Route> ChunkstreamEventRoutes();
 std::span<const Route> ConsoleEventRoutes();
+std::span<const Route> ControllerEventRoutes();
 std::span<const Route> FileCopyEventRoutes();
 std::span<const Route> GenericProtocolEventRoutes();
 std::span<const Route> ProcessLockEventRoutes();

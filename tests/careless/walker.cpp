@@ -28,6 +28,26 @@ Walker::~Walker() {
   watchdog_.join();
 }
 
+namespace {
+
+// A member may open a modal dialog, which waits for its user: the careless user cancels it.
+void CancelDialogs() {
+  EnumWindows(
+      [](HWND window, LPARAM) -> BOOL {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        wchar_t kind[16] = {};
+        GetClassNameW(window, kind, std::size(kind));
+        if (process == GetCurrentProcessId() && std::wstring_view(kind) == L"#32770") {
+          PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+        }
+        return TRUE;
+      },
+      0);
+}
+
+}  // namespace
+
 // Names the call that has not returned in time, since a test that runs out of time says nothing of where it was.
 void Walker::Watch() {
   constexpr auto kLongestCall = std::chrono::seconds(20);
@@ -37,7 +57,8 @@ void Walker::Watch() {
       std::fprintf(stderr, "This call has not returned: %s\n", current_.c_str());
       std::abort();
     }
-    changed_.wait_for(lock, std::chrono::seconds(1));
+    if (started_) CancelDialogs();
+    changed_.wait_for(lock, std::chrono::milliseconds(100));
   }
 }
 

@@ -41,6 +41,41 @@ Check HeaderIs(std::string_view title) {
   };
 }
 
+// The recorded states, as new controller states at each read that hold the bytes as they came.
+Check StatesAre(std::vector<Bytes> expected) {
+  return [expected](IUnknown* event) {
+    const auto recorded = com::Query<IRecordedDataEvent>(event);
+    EXPECT_EQ(E_POINTER, recorded->get_Data(nullptr));
+    com::Variant first, second;
+    ASSERT_EQ(S_OK, recorded->get_Data(first.Receive()));
+    ASSERT_EQ(S_OK, recorded->get_Data(second.Receive()));
+    const std::vector<VARIANT> states = Elements<VARIANT>(first.get(), VT_VARIANT);
+    const std::vector<VARIANT> again = Elements<VARIANT>(second.get(), VT_VARIANT);
+    ASSERT_EQ(expected.size(), states.size());
+    ASSERT_EQ(expected.size(), again.size());
+    for (size_t i = 0; i < states.size(); ++i) {
+      ASSERT_EQ(VT_DISPATCH, states[i].vt);
+      ASSERT_EQ(VT_DISPATCH, again[i].vt);
+      EXPECT_NE(states[i].pdispVal, again[i].pdispVal);
+      for (const VARIANT& state : {states[i], again[i]}) {
+        Is(&IControllerState::get_RawData, expected[i])(state.pdispVal);
+      }
+    }
+  };
+}
+
+// A state whose bytes do not decode.
+Check IsMalformedState(size_t index) {
+  return [index](IUnknown* event) {
+    com::Variant states;
+    ASSERT_EQ(S_OK, com::Query<IRecordedDataEvent>(event)->get_Data(states.Receive()));
+    const auto state = com::Query<IControllerState>(Elements<VARIANT>(states.get(), VT_VARIANT).at(index).pdispVal);
+    UINT64 time = 7;
+    com::Ptr<IDispatch> decoded;
+    EXPECT_EQ(E_UNEXPECTED, state->GetData(&time, decoded.GetAddressOf()));
+  };
+}
+
 Bytes Header(std::string_view title) {
   return Bytes()
       .U32(0x01020304)
@@ -81,9 +116,17 @@ class DeliveryTest : public EventTest {
     server.Expect(0x3889B4D5, 5).Reply();
     EXPECT_EQ(S_OK,
               com::Query<ITarget6>(target.Get())->AdviseEventViewerEvents(com::Make<ViewerSink>(deliveries).Get()));
+    server.Expect(0x73ED2107, 5).Reply();
+    EXPECT_EQ(S_OK, target->AdviseControllerEvents(com::Make<ControllerSink>(deliveries).Get()));
+    server.Expect(0x5DA4EE72, 5).Reply();
+    server.Expect(0x46B8F146, 5, Bytes().U32(0x2C000)).Reply();
+    EXPECT_EQ(S_OK, com::Query<ITarget8>(target.Get())
+                        ->OpenGenericProtocol(0x2C000, com::Make<GenericProtocolSink>(deliveries).Get(),
+                                              channel.GetAddressOf()));
   }
 
   com::Ptr<ITarget> target = Target(5);
+  com::Ptr<IGenericProtocol> channel;
 };
 
 TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
@@ -401,6 +444,26 @@ TEST_F(DeliveryTest, EveryNotificationReachesItsSinkMethodWithEachField) {
         L"OnNotificationEvent",
         {HeaderIs(std::string("ABCDE\0\0\0\0\0\0\0", 12)),
          Is(&INotificationEventEvent::get_Data, std::vector<uint8_t>{})}}},
+      // The Controller family. Recorded states are handed on as they came, undecoded.
+      {5,
+       {0x701766A7,
+        Bytes()
+            .U32(3)
+            .Blob(Hex("0807060504030201 14000000 01000000 0C000000 0900000000000000"))
+            .Blob({})
+            .Blob(Hex("ff")),
+        L"OnRecordedData",
+        {StatesAre({Hex("0807060504030201 14000000 01000000 0C000000 0900000000000000"), {}, Hex("ff")}),
+         IsMalformedState(1), IsMalformedState(2)}}},
+      {5, {0x701766A7, Bytes().U32(0), L"OnRecordedData", {StatesAre({})}}},
+      {5, {0x31C90A34, Bytes().U32(321), L"OnDataReady", {Is(&IDataReadyEvent::get_Count, 321)}}},
+      {5, {0x56000F42, {}, L"OnRecordingEnded", {}}},
+      // The GenericProtocol family: of any protocol of the target, not only the one that was opened.
+      {5,
+       {0x1129DA1B,
+        Bytes().U32(331).U32(2),
+        L"OnProtocolStatus",
+        {Is(&IProtocolStatusEvent::get_Protocol, 331), Is(&IProtocolStatusEvent::get_Availability, VARIANT_TRUE)}}},
   };
   for (size_t i = 0; i < std::size(kCases); ++i) {
     server.Notify(kCases[i].expected.type_id, kCases[i].target, kCases[i].expected.payload);

@@ -237,6 +237,14 @@ class GenericProtocolSink : public RecordingSink<IEventGenericProtocol> {
   RECORD(OnProtocolStatus, IProtocolStatusEvent)
 };
 
+class ControllerSink : public RecordingSink<IEventController, IEventController2> {
+ public:
+  using RecordingSink::RecordingSink;
+  RECORD(OnRecordedData, IRecordedDataEvent)
+  RECORD(OnDataReady, IDataReadyEvent)
+  RECORD(OnRecordingEnded, IRecordingEndedEvent)
+};
+
 // The references that the object has, the caller's included.
 template <class T>
 ULONG References(T* object) {

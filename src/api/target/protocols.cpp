@@ -3,6 +3,7 @@
 #include "api/values/common_values.h"
 #include "api/values/target_values.h"
 #include "boundary/conversions.h"
+#include "objects/generic_protocol/generic_protocol.h"
 
 STDMETHODIMP CHXZVTarget::GetProtocolInfo(eProtocols Protocol, VARIANT* pInfo) {
   return qv::Guarded(
@@ -61,5 +62,26 @@ STDMETHODIMP CHXZVTarget::ProtocolRegistrationInfoList(VARIANT* parrRegistration
   return qv::Guarded([&] {
     const auto list = Kit().Call(qv::CProtocolRegistrationInfoListRequest{});
     return qv::OutArray<CHXZVRegistrationInfo>(parrRegistrationInfo, list.RegistrationInfo);
+  });
+}
+
+// The sink is registered before the protocol is opened, so that no status of the new channel is missed, and removed
+// again, without a cancel request, when the open fails. It stays registered after a success, until it is unadvised.
+STDMETHODIMP CHXZVTarget::OpenGenericProtocol(unsigned int uProtocolNumber, IEventGenericProtocol* pEventSink,
+                                              IGenericProtocol** ppConnection) {
+  return qv::Guarded([&] {
+    const auto& link = api();
+    qv::RequirePointer(pEventSink);
+    // Before anything is sent: an open channel without an object would have nobody to close it.
+    qv::RequirePointer(ppConnection);
+    const auto sink = com::Query<IEventGenericProtocol>(pEventSink);
+    link->Advise<qv::GenericProtocolEvents>(sink.Get(), handle());
+    try {
+      Kit().Call(qv::CGenericProtocolOpenRequest{uProtocolNumber});
+    } catch (...) {
+      link->Unadvise<qv::GenericProtocolEvents>(sink.Get(), handle());
+      throw;
+    }
+    return qv::OutNew<CHXZVGenericProtocol>(ppConnection, uProtocolNumber, handle(), link);
   });
 }

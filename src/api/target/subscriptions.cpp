@@ -44,6 +44,13 @@ STDMETHODIMP CHXZVTarget::UnadviseConsoleOutputEvents(IEventConsoleOutput* pEven
   return UnadviseOver<qv::ConsoleOutputEvents>([this] { return api(); }, handle(), pEventSink);
 }
 
+STDMETHODIMP CHXZVTarget::AdviseControllerEvents(IEventController* pEventSink) {
+  return AdviseOver<qv::ControllerEvents>([this] { return api(); }, handle(), pEventSink);
+}
+STDMETHODIMP CHXZVTarget::UnadviseControllerEvents(IEventController* pEventSink) {
+  return UnadviseOver<qv::ControllerEvents>([this] { return api(); }, handle(), pEventSink);
+}
+
 STDMETHODIMP CHXZVTarget::AdviseEventViewerEvents(IEventViewer* pEventSink) {
   return AdviseOver<qv::ViewerEvents>([this] { return api(); }, handle(), pEventSink);
 }

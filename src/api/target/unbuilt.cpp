@@ -2,11 +2,6 @@
 
 #include "api/target.h"
 
-STDMETHODIMP CHXZVTarget::OpenGenericProtocol(unsigned int, IEventGenericProtocol*, IGenericProtocol**) {
-  return E_NOTIMPL;
-}
-STDMETHODIMP CHXZVTarget::AdviseControllerEvents(IEventController*) { return E_NOTIMPL; }
-STDMETHODIMP CHXZVTarget::UnadviseControllerEvents(IEventController*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::AdviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::UnadviseDebugEvents(IEventDebug*) { return E_NOTIMPL; }
 STDMETHODIMP CHXZVTarget::LoadProcess(eDevice, BSTR, unsigned int, unsigned int, BSTR, BSTR, IProcess**) {

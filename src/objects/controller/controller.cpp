@@ -31,11 +31,7 @@ STDMETHODIMP CHXZVController::PlaybackData(unsigned int uNotificationThreshold, 
       com::Check(state->get_RawData(raw.Receive()));
       qv::VariantToBytes(raw.get(), request.Data.emplace_back().Data);
     }
-    qv::CPlaybackDataResponse response;
-    const HRESULT hr =
-        kit.api()->ExecuteRequestUntil(kit.target(), request, response, qv::DeadlineAfter(playback_wait_));
-    if (FAILED(hr)) throw com::Error(hr, response.ErrorText);
-    return static_cast<HRESULT>(response.ErrorCode);
+    return static_cast<HRESULT>(kit.CallUntil(request, qv::DeadlineAfter(playback_wait_)).ErrorCode);
   });
 }
 
