@@ -236,10 +236,17 @@ TEST_F(MountAndSpawnTest, TheWaitEndsWhenTheTargetGoesAway) {
 }
 
 TEST_F(MountAndSpawnTest, TheWaitEndsWhenTheLinkBreaksOrTheRootIsDisposedAndNothingMoreIsSent) {
+  // A mount whose answer the link lost leaves no subscription to cancel.
+  ExpectMount(BD_MOUNT_ISO, L"D:\\play.iso").Drop();
+  unsigned int context = 0x99;
+  EXPECT_THAT(Mount(BD_MOUNT_ISO, L"D:\\play.iso", nullptr, L"", &context), Is(HXAPI_WAIT_ERROR));
+  EXPECT_EQ(0x99u, context);
+  EXPECT_EQ(1u, server.ConnectionCount());
+
   const auto observer = com::Make<TargetSink>(deliveries);
   const std::function<void()> kEnds[] = {[&] { server.Drop(); }, [&] { EXPECT_EQ(S_OK, root->Dispose()); }};
   for (const auto& end : kEnds) {
-    // After the break, this connects again; only the observer is subscribed.
+    // After a break, this connects again; only the observer is subscribed.
     AdviseTarget(kit.Get(), observer.Get());
     auto& mount = ExpectMount(BD_MOUNT_ISO, L"D:\\play.iso").Reply();
     unsigned int context = 0x99;

@@ -116,10 +116,21 @@ void MountBlurayAndWait(const std::shared_ptr<CHXZVPrivateAPI>& api, uint32_t ta
   // Watched before it is registered, so that a deletion or a Dispose that comes in between is not missed.
   const WatchedScope watched(*api, *handler.Get(), target);
   api->Advise<TargetEvents>(sink, target);
-  const auto unregister = [&] { com::Catch([&] { api->UnadviseAndCancel<TargetEvents>(sink, target); }); };
 
   CMountBlurayResponse answer;
   uint64_t connection = 0;
+  // The subscription is cancelled only where it still stands: not once the connection that carried the mount has gone,
+  // where a cancel would only connect again, nor after a Dispose or the target's deletion, which removed it.
+  const auto unregister = [&] {
+    const bool stands = !handler->EndedByTheLink() && api->IsConnected() && api->ConnectionNumber() == connection;
+    com::Catch([&] {
+      if (stands) {
+        api->UnadviseAndCancel<TargetEvents>(sink, target);
+      } else {
+        api->Unadvise<TargetEvents>(sink, target);
+      }
+    });
+  };
   const eTransportStatus status = api->SendAndWait(
       target, CMountBlurayRequest{type, BD_MOUNT_FLAG_WAIT_FOR_SPAWN_READY, path, title}, answer, &connection);
   const HRESULT sent = status == TRANSPORT_OK ? static_cast<HRESULT>(answer.Result) : TransportStatusToHResult(status);
@@ -130,13 +141,7 @@ void MountBlurayAndWait(const std::shared_ptr<CHXZVPrivateAPI>& api, uint32_t ta
 
   api->BindWait(*handler.Get(), connection);
   const HRESULT outcome = handler->Wait();
-  // Without the link, or without the registration, there is no subscription left to cancel; a cancel would only
-  // connect again.
-  if (handler->EndedByTheLink()) {
-    api->Unadvise<TargetEvents>(sink, target);
-  } else {
-    unregister();
-  }
+  unregister();
   com::Check(outcome);
 }
 
