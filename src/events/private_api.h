@@ -6,9 +6,11 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 #include "com/error.h"
 #include "com/ptr.h"
+#include "com/sync.h"
 #include "events/families.h"
 #include "events/registry.h"
 #include "idl/error_codes.h"
@@ -16,6 +18,18 @@
 #include "link/response.h"
 
 namespace qv {
+
+// A caller that waits for events of one target, and must learn when none can come any more.
+class CEventWait {
+ public:
+  // The awaited events will not come: HXAPI_WAIT_ERROR when the connection that carries them broke or every client was
+  // removed for good, HXAPI_NOT_CONNECTED when the server deleted the target. It may be called more than once, on any
+  // thread, the read thread included, under the lock of the waits: it must neither block nor call into the library.
+  virtual void EndWait(HRESULT reason) noexcept = 0;
+
+ protected:
+  ~CEventWait() = default;
+};
 
 // One for each root object, shared by every object made from it. Made with std::make_shared.
 //
@@ -56,6 +70,15 @@ class CHXZVPrivateAPI : public CHXPrivateAPI {
   // no sink and no exchange with the server, and a registration that is under way when it runs registers nothing.
   void RemoveAllEventClients();
 
+  // From now until UnwatchWait returns, `wait` is told when the events of `target` can no longer come. A connection's
+  // loss ends the wait only once BindWait has named the connection that the awaited work was asked for on, so that a
+  // connection lost before that request, which then went out on the next one, does not end it. A wait that is watched
+  // after RemoveAllEventClients, or bound to a connection that has already broken, is ended at once. Learns all of it
+  // from what the library sees anyway: nothing is sent. UnwatchWait returns once no EndWait of the wait is running.
+  void WatchWait(CEventWait& wait, uint32_t target);
+  void BindWait(CEventWait& wait, uint64_t connection);
+  void UnwatchWait(CEventWait& wait);
+
   // Calls `each` with every client registered for the target, in registration order, under the family lock. A client
   // removed meanwhile still gets this call; one added meanwhile does not.
   template <class Family, class Each>
@@ -90,6 +113,20 @@ class CHXZVPrivateAPI : public CHXPrivateAPI {
 
   // Set for good by RemoveAllEventClients, before it empties the registries; read under a map lock before an insert.
   std::atomic<bool> retired_ = false;
+
+  struct WatchedWait {
+    CEventWait* wait;
+    uint32_t target;
+    uint64_t connection;  // 0 until it is bound.
+  };
+  // Ends each watched wait for which `ends` holds.
+  template <class Ends>
+  void EndWaits(HRESULT reason, Ends ends);
+
+  // Guards waits_ and lost_connection_. Nothing but a wait's own EndWait is called under it.
+  com::Mutex waits_mutex_;
+  std::vector<WatchedWait> waits_;
+  uint64_t lost_connection_ = 0;  // The number of the latest connection that broke.
 };
 
 template <class Family>

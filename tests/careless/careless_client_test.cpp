@@ -27,24 +27,35 @@ enum class Answering { kFull, kEmpty, kFailure, kMutated };
 
 class CarelessClientTest : public ApiTest, public testing::WithParamInterface<Answering> {
  protected:
+  static constexpr uint32_t kMountBluray = 0x0D46C987;
+  static constexpr uint32_t kMountBdProgress = 0x5549A853;
+
   CarelessClientTest() {
     // The answers are made here, on the test's thread, where a failed check of the samples is reported.
     FullPayload(0);
     server.OnOtherRequests([this](const stand_in::Request& request) {
-      switch (answering.load()) {
-        case Answering::kFull:
-          return request.Reply(FullPayload(request.command));
-        case Answering::kEmpty:
-          return request.Reply(EmptyPayload(request.command));
-        case Answering::kFailure:
-          return request.Fail(HXAPI_SERVER_INVALID_TARGET, L"The stand-in server refuses everything");
-        case Answering::kMutated: {
-          // What a broken server might say: often unreadable, sometimes readable but strange.
-          fuzz::Random random(fuzz::CaseSeed(seed, request.command, request.target, mutated++));
-          return request.Reply(Bytes(fuzz::Mutate(FullPayload(request.command), random)));
-        }
+      Answer(request);
+      // A mount is waited for until the target reports its end, as a real target does after answering.
+      if (request.command == kMountBluray) {
+        server.Notify(kMountBdProgress, request.target, Bytes().WString(L"").U32(0).U32(1).U32(100).U32(0).U32(0));
       }
     });
+  }
+
+  void Answer(const stand_in::Request& request) {
+    switch (answering.load()) {
+      case Answering::kFull:
+        return request.Reply(FullPayload(request.command));
+      case Answering::kEmpty:
+        return request.Reply(EmptyPayload(request.command));
+      case Answering::kFailure:
+        return request.Fail(HXAPI_SERVER_INVALID_TARGET, L"The stand-in server refuses everything");
+      case Answering::kMutated: {
+        // What a broken server might say: often unreadable, sometimes readable but strange.
+        fuzz::Random random(fuzz::CaseSeed(seed, request.command, request.target, mutated++));
+        return request.Reply(Bytes(fuzz::Mutate(FullPayload(request.command), random)));
+      }
+    }
   }
 
   // Objects are reached with full answers, whatever the answers to the careless calls.

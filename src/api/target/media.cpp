@@ -1,8 +1,49 @@
-#include "messages/responses/media.h"
+#include <utility>
+#include <vector>
+
 #include "api/target.h"
+#include "api/target/mount_wait.h"
+#include "api/target/spawn.h"
 #include "api/values/media_values.h"
 #include "boundary/conversions.h"
 #include "boundary/screenshot.h"
+#include "messages/responses/media.h"
+
+namespace {
+
+// What a mount-and-spawn call mounts, in order.
+using Mounts = std::vector<std::pair<eBlurayMountType, std::wstring>>;
+
+// The data disc always comes first, and always as an image. A drive ignores the play disc.
+Mounts MountsOf(eBlurayMountType type, BSTR bstrPlayDisk, BSTR bstrDataDisk) {
+  const std::wstring play = qv::Text(bstrPlayDisk), data = qv::Text(bstrDataDisk);
+  if (type != BD_MOUNT_ISO && type != BD_MOUNT_REAL_BD_DRIVE) com::Throw(E_INVALIDARG);
+  if (type == BD_MOUNT_ISO && play.empty() && data.empty()) com::Throw(E_INVALIDARG);
+  Mounts mounts;
+  if (!data.empty()) mounts.emplace_back(BD_MOUNT_ISO, data);
+  if (type == BD_MOUNT_REAL_BD_DRIVE) {
+    mounts.emplace_back(BD_MOUNT_REAL_BD_DRIVE, L"");
+  } else if (!play.empty()) {
+    mounts.emplace_back(BD_MOUNT_ISO, play);
+  }
+  return mounts;
+}
+
+// Mounts each in turn, each once the one before has ended, then starts the application. What the spawn would refuse
+// is refused before the first mount; mounts already made stay when a later step fails.
+void MountAndSpawn(const std::shared_ptr<qv::CHXZVPrivateAPI>& api, uint32_t target, const Mounts& mounts,
+                   BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags, std::vector<std::wstring> arguments,
+                   BSTR bstrMainElf, eDevice efs, unsigned int* pContextId) {
+  const qv::Link kit(api, target);
+  qv::RequirePointer(pContextId);
+  // A sink that calls this would block the only thread that can deliver the end of the mount.
+  if (api->IsNotificationThread()) com::Throw(E_UNEXPECTED);
+  const std::wstring title = qv::Text(bstrTitleId);
+  for (const auto& [type, path] : mounts) qv::MountBlurayAndWait(api, target, type, path, title);
+  qv::Spawn(kit, bstrTitleId, uFlags, std::move(arguments), bstrMainElf, efs, uMountFlags, pContextId);
+}
+
+}  // namespace
 
 STDMETHODIMP CHXZVTarget::ScreenShot(eScreenShotMode eMode, ScreenShotData* pData, VARIANT* pBuffer) {
   return qv::Guarded([&] {
@@ -68,5 +109,29 @@ STDMETHODIMP CHXZVTarget::BlurayMountStatus(eBlurayMountType* pMountType, eBlura
     *pMountStatus = answer.Status;
     qv::StringVectorToVariant(answer.TitleIds, pTitleIds);
     qv::StringVectorToVariant(answer.Names, pTitleNames);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::MountISOAndSpawnApp(eBlurayMountType nType, BSTR bstrPlayDisk, BSTR bstrDataDisk,
+                                              BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags,
+                                              BSTR bstrArgs, BSTR bstrMainElf, eDevice efs, unsigned int* pContextId) {
+  return qv::Guarded([&] {
+    qv::RequirePointer(bstrArgs);
+    std::vector<std::wstring> arguments = qv::SplitArguments(bstrArgs);
+    const Mounts mounts = MountsOf(nType, bstrPlayDisk, bstrDataDisk);
+    MountAndSpawn(api(), handle(), mounts, bstrTitleId, uFlags, uMountFlags, std::move(arguments), bstrMainElf, efs,
+                  pContextId);
+  });
+}
+
+STDMETHODIMP CHXZVTarget::MountISOAndSpawnAppArgv(eBlurayMountType nType, BSTR bstrPlayDisk, BSTR bstrDataDisk,
+                                                  BSTR bstrTitleId, unsigned int uFlags, unsigned int uMountFlags,
+                                                  VARIANT varArgs, BSTR bstrMainElf, eDevice efs,
+                                                  unsigned int* pContextId) {
+  return qv::Guarded([&] {
+    std::vector<std::wstring> arguments = qv::ArgvArguments(varArgs);
+    const Mounts mounts = MountsOf(nType, bstrPlayDisk, bstrDataDisk);
+    MountAndSpawn(api(), handle(), mounts, bstrTitleId, uFlags, uMountFlags, std::move(arguments), bstrMainElf, efs,
+                  pContextId);
   });
 }

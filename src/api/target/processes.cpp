@@ -1,8 +1,5 @@
-#include <shellapi.h>
-
-#include <memory>
-
 #include "api/target.h"
+#include "api/target/spawn.h"
 #include "api/values/target_values.h"
 #include "boundary/conversions.h"
 #include "boundary/host_paths.h"
@@ -13,37 +10,11 @@
 #include "objects/process/process.h"
 #include "objects/process/process_values.h"
 
+using qv::ArgvArguments;
+using qv::Spawn;
+using qv::SplitArguments;
+
 namespace {
-
-struct LocalFreeDeleter {
-  void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
-};
-
-// The arguments of a command line as the Windows shell splits them: blanks and tabs separate, double quotes group,
-// backslashes before a quote escape it. Throws the system's failure, so that nothing is sent in its place.
-std::vector<std::wstring> SplitArguments(BSTR text) {
-  // The shell's rules for the first word, the program, differ from those for the others: a dummy takes its place.
-  const std::wstring line = L"fake.exe " + qv::Text(text);
-  int count = 0;
-  const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(CommandLineToArgvW(line.c_str(), &count));
-  if (!arguments) com::ThrowLastError();
-  return std::vector<std::wstring>(arguments.get() + (count > 0 ? 1 : 0), arguments.get() + count);
-}
-
-std::vector<std::wstring> ArgvArguments(const VARIANT& arguments) {
-  std::vector<std::wstring> list;
-  qv::VariantToStringVector(arguments, list);
-  return list;
-}
-
-// Starts an application; its context id goes to `pContextId`.
-void Spawn(const qv::Link& kit, BSTR bstrTitleId, unsigned int uFlags, std::vector<std::wstring> arguments,
-           BSTR bstrMainElf, eDevice efs, unsigned int uMountFlags, unsigned int* pContextId) {
-  qv::RequirePointer(pContextId);
-  *pContextId = kit.Call(qv::CAppSpawnRequest{qv::Text(bstrTitleId), uFlags, qv::DevicePathPrefix(efs),
-                                              qv::Text(bstrMainElf), std::move(arguments), uMountFlags})
-                    .ContextId;
-}
 
 // The folder that a program found on the host runs in when the client names none: the one that its path names. A bare
 // name names none, and the folder stays empty, as for a program that is not on the host.
