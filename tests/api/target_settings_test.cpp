@@ -184,7 +184,8 @@ TEST_F(SettingsTest, SetSettingsWritesEveryAnsweredRecordBack) {
   EXPECT_EQ(3, three.value.get().lVal);
 }
 
-TEST_F(SettingsTest, WideAndUnsignedNumbersGoOutAsTheyCameIn) {
+// Clients cannot give such numbers themselves, and a read sends what they cannot give as a new setting holds it.
+TEST_F(SettingsTest, WideAndUnsignedNumbersGoOutAsTheyCameInOnlyToBeWritten) {
   const auto settings = {Setting(1, com::Variant(int32_t{0})), Setting(2, com::Variant(int32_t{0})),
                          Setting(3, com::Variant(int32_t{0}))};
   std::vector<com::Ptr<IDispatch>> objects;
@@ -202,6 +203,14 @@ TEST_F(SettingsTest, WideAndUnsignedNumbersGoOutAsTheyCameIn) {
   const VARTYPE kTypes[] = {VT_UI4, VT_UI8, VT_I8};
   size_t i = 0;
   for (const auto& setting : settings) EXPECT_EQ(kTypes[i++], ReadAll(*setting.Get()).value.get().vt);
+
+  server
+      .Expect(kGetDefaultSettings, 5,
+              List({Record(1, SETTING_TYPE_INTEGER, 4, 0, 0, U32Value(0)),
+                    Record(2, SETTING_TYPE_INTEGER, 8, 0, 0, U32Value(0)),
+                    Record(3, SETTING_TYPE_INTEGER, 8, 0, 0, U32Value(0))}))
+      .Reply(List({}));
+  EXPECT_EQ(S_OK, target->GetDefaultSettings(const_cast<VARIANT*>(&array.get()), VARIANT_TRUE));
 
   server
       .Expect(kSetSettings, 5,

@@ -7,46 +7,56 @@ namespace {
 
 using Settings = std::vector<com::Ptr<ISetting>>;
 
-// What becomes of a property that cannot be read. A write refuses the whole call, so that nothing reaches the kit
-// that the client did not give; a read leaves the field as a new record has it (a value: the u32 alternative 0).
-using Reading = void (*)(HRESULT);
+// How a call reads the client's settings. A write refuses the whole call when a property cannot be read, so that
+// nothing reaches the kit that the client did not give, and sends every kind of number as it is. A read leaves such a
+// field as a new record has it, and sends a value only of the kinds that put_Value takes: any other goes as a new
+// record's value, the u32 alternative 0.
+struct Reading {
+  void (*check)(HRESULT);
+  bool every_number;
+};
 void Strict(HRESULT hr) { com::Check(hr); }
 void Lenient(HRESULT) {}
+constexpr Reading kWriting{Strict, true};
+constexpr Reading kReading{Lenient, false};
 
 // The client's settings that take part: all when forced, else the marked ones.
-Settings Select(const VARIANT& array, VARIANT_BOOL force, Reading check) {
+Settings Select(const VARIANT& array, VARIANT_BOOL force, const Reading& reading) {
   Settings selected;
   for (auto& setting : qv::VariantToInterfaceVector<ISetting>(array)) {
     VARIANT_BOOL marked = VARIANT_FALSE;
-    if (!force) check(setting->get_Marked(&marked));
+    if (!force) reading.check(setting->get_Marked(&marked));
     if (force || marked) selected.push_back(std::move(setting));
   }
   return selected;
 }
 
 // The record that a setting stands for, its properties read in the order Value, Type, Key, Size, Destination.
-qv::Setting RecordOf(ISetting& setting, Reading check) {
+qv::Setting RecordOf(ISetting& setting, const Reading& reading) {
   qv::Setting record;
   com::Variant value;
-  check(setting.get_Value(value.Receive()));
-  try {
-    record.Value = qv::VariantToSettingValue(value.get());
-  } catch (const com::Error& refused) {
-    check(refused.code());
+  reading.check(setting.get_Value(value.Receive()));
+  const VARTYPE kind = value.get().vt;
+  if (reading.every_number || kind == VT_I4 || kind == VT_BSTR || kind == (VT_ARRAY | VT_UI1)) {
+    try {
+      record.Value = qv::VariantToSettingValue(value.get());
+    } catch (const com::Error& refused) {
+      reading.check(refused.code());
+    }
   }
   eSettingType type = SETTING_TYPE_INTEGER;
-  check(setting.get_Type(&type));
+  reading.check(setting.get_Type(&type));
   record.Type = type;
-  check(setting.get_Key(&record.Key));
-  check(setting.get_Size(&record.Size));
-  check(setting.get_Destination(&record.Destination));
+  reading.check(setting.get_Key(&record.Key));
+  reading.check(setting.get_Size(&record.Size));
+  reading.check(setting.get_Destination(&record.Destination));
   return record;
 }
 
-std::vector<qv::Setting> RecordsOf(const Settings& settings, Reading check) {
+std::vector<qv::Setting> RecordsOf(const Settings& settings, const Reading& reading) {
   std::vector<qv::Setting> records;
   records.reserve(settings.size());
-  for (const auto& setting : settings) records.push_back(RecordOf(*setting.Get(), check));
+  for (const auto& setting : settings) records.push_back(RecordOf(*setting.Get(), reading));
   return records;
 }
 
@@ -79,8 +89,8 @@ void WriteValue(ISetting& setting, const qv::Setting& record, const VARIANT* unk
 template <class Request>
 void SettingsExchange(const qv::Link& kit, VARIANT* pSettings, VARIANT_BOOL bForce) {
   qv::RequirePointer(pSettings);
-  const Settings selected = Select(*pSettings, bForce, Lenient);
-  const auto response = kit.Call(Request{RecordsOf(selected, Lenient)});
+  const Settings selected = Select(*pSettings, bForce, kReading);
+  const auto response = kit.Call(Request{RecordsOf(selected, kReading)});
   const size_t answered = std::min(selected.size(), response.Settings.size());
   for (size_t i = 0; i < answered; ++i) {
     ISetting& setting = *selected[i].Get();
@@ -115,8 +125,8 @@ STDMETHODIMP CHXZVTarget::GetDefaultSettings(VARIANT* pSettings, VARIANT_BOOL bF
 STDMETHODIMP CHXZVTarget::SetSettings(VARIANT Settings, VARIANT_BOOL bForce) {
   return qv::Guarded([&] {
     const qv::Link kit = Kit();
-    const ::Settings selected = Select(Settings, bForce, Strict);
-    const auto response = kit.Call(qv::CSetSettingsRequest{RecordsOf(selected, Strict)});
+    const ::Settings selected = Select(Settings, bForce, kWriting);
+    const auto response = kit.Call(qv::CSetSettingsRequest{RecordsOf(selected, kWriting)});
     const size_t answered = std::min(selected.size(), response.Settings.size());
     const VARIANT empty{};
     for (size_t i = 0; i < answered; ++i) {
