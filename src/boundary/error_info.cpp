@@ -212,8 +212,8 @@ HRESULT ReportErrorWithText(HRESULT hr, const std::wstring& text) {
     // The source is whatever the system registers for this GUID as a class; normally nothing.
     LPOLESTR source = nullptr;
     if (SUCCEEDED(ProgIDFromCLSID(IID_IUnknown, &source))) {
+      const std::unique_ptr<OLECHAR, decltype(&CoTaskMemFree)> owned(source, &CoTaskMemFree);
       created->SetSource(source);
-      CoTaskMemFree(source);
     }
     com::Ptr<IErrorInfo> info;
     if (SUCCEEDED(created.As(&info))) SetErrorInfo(0, info.Get());

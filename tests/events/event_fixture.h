@@ -277,6 +277,19 @@ ULONG References(T* object) {
   return object->Release();
 }
 
+// The references that the object has once they have come down to `expected`, or, after the test's patience, the
+// references that it still has. A delivery under way holds its sinks until it ends.
+template <class T>
+ULONG ReferencesSettleAt(T* object, ULONG expected) {
+  const auto deadline = std::chrono::steady_clock::now() + kTestPatience;
+  ULONG references = References(object);
+  while (references != expected && std::chrono::steady_clock::now() < deadline) {
+    Sleep(1);
+    references = References(object);
+  }
+  return references;
+}
+
 // A condition that one thread waits for and another makes true.
 class Signal {
  public:

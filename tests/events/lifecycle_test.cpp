@@ -46,8 +46,9 @@ TEST_F(LifecycleTest, DisposeOnABrokenLinkReleasesTheSinksAsWell) {
   server.Drop();
   EXPECT_EQ(L"OnCommsDisconnect", deliveries.WaitFor(1).at(0).method);
 
+  // The delivery of OnCommsDisconnect may still hold the sink when Dispose runs.
   EXPECT_EQ(S_OK, root->Dispose());
-  EXPECT_EQ(1u, References(news.Get()));
+  EXPECT_EQ(1u, ReferencesSettleAt(news.Get(), 1));
 }
 
 TEST_F(LifecycleTest, DisposeDoesNotWaitForAnAdviseThatWaitsForASilentServer) {
