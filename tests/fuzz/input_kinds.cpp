@@ -62,6 +62,12 @@ const std::vector<InputKind>& InputKinds() {
       {"Notifications", NotificationBodies, ReadMessageBody},
       {"ConnectReply", ConnectReplies, ReadConnectReply},
       {"ControllerState", ControllerStates, ReadControllerState},
+      {"SanitizerReport", SanitizerReports, ReadSanitizerReport},
+      {"CoreFileValues", CoreFileData, ReadCoreFileValues},
+      {"CoreFileJson", CoreFileData, ReadCoreFileJson},
+      {"Screenshot", Screenshots, ReadScreenshot},
+      // The YAML library keeps each node in blocks of its own: a node of a few bytes costs some hundred.
+      {"NetworkEmulationDocument", NetworkEmulationDocuments, ReadNetworkEmulationDocument, 256},
   };
   return kinds;
 }
