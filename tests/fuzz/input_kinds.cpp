@@ -66,8 +66,8 @@ const std::vector<InputKind>& InputKinds() {
       {"CoreFileValues", CoreFileData, ReadCoreFileValues},
       {"CoreFileJson", CoreFileData, ReadCoreFileJson},
       {"Screenshot", Screenshots, ReadScreenshot},
-      // The YAML library keeps each node in blocks of its own: a node of a few bytes costs some hundred.
-      {"NetworkEmulationDocument", NetworkEmulationDocuments, ReadNetworkEmulationDocument, 256},
+      // The YAML library keeps each token and node in blocks of its own: a lone bracket costs some 250 bytes.
+      {"NetworkEmulationDocument", NetworkEmulationDocuments, ReadNetworkEmulationDocument, 512},
   };
   return kinds;
 }
