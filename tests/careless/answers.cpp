@@ -41,4 +41,14 @@ Bytes EmptyPayload(uint32_t command) {
   return found == Payloads().end() ? Bytes() : found->second.second;
 }
 
+std::vector<std::pair<uint32_t, Bytes>> FullNotifications() {
+  std::vector<std::pair<uint32_t, Bytes>> notifications;
+  for (const auto& sample : qv::Samples<qv::CNotification>()) {
+    qv::CIPCChannel channel;
+    sample.Filled()->Write(channel);
+    notifications.emplace_back(sample.id, Bytes(channel.BuiltBody().subspan(sizeof(uint32_t))));
+  }
+  return notifications;
+}
+
 }  // namespace careless
