@@ -41,12 +41,15 @@ Bytes EmptyPayload(uint32_t command) {
   return found == Payloads().end() ? Bytes() : found->second.second;
 }
 
-std::vector<std::pair<uint32_t, Bytes>> FullNotifications() {
-  std::vector<std::pair<uint32_t, Bytes>> notifications;
-  for (const auto& sample : qv::Samples<qv::CNotification>()) {
+std::vector<NotificationSample> Notifications() {
+  const auto payload = [](const qv::CNotification& notification) {
     qv::CIPCChannel channel;
-    sample.Filled()->Write(channel);
-    notifications.emplace_back(sample.id, Bytes(channel.BuiltBody().subspan(sizeof(uint32_t))));
+    notification.Write(channel);
+    return Bytes(channel.BuiltBody().subspan(sizeof notification.TargetHandle));
+  };
+  std::vector<NotificationSample> notifications;
+  for (const auto& sample : qv::Samples<qv::CNotification>()) {
+    notifications.push_back({sample.id, payload(*sample.Filled()), payload(*sample.Empty())});
   }
   return notifications;
 }

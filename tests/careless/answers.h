@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "support/bytes.h"
@@ -14,8 +13,13 @@ namespace careless {
 Bytes FullPayload(uint32_t command);
 Bytes EmptyPayload(uint32_t command);
 
-// Every notification class: its id, and what follows the target handle, with every field set and every list of two
-// elements.
-std::vector<std::pair<uint32_t, Bytes>> FullNotifications();
+// A notification class: its id, and what follows the target handle, with every field set and every list of two
+// elements, or with every field zero and every list empty.
+struct NotificationSample {
+  uint32_t id;
+  Bytes full;
+  Bytes empty;
+};
+std::vector<NotificationSample> Notifications();
 
 }  // namespace careless

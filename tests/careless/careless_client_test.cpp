@@ -4,12 +4,14 @@
 // would. No call may crash or fail to return; what each one returns is not judged here.
 //
 // Objects are reached as a client reaches them: every object that a call hands out, directly or in a VARIANT, is kept
-// if no object with the same interfaces was kept before, and walked in its turn. Event objects are reached through a
-// sink of the client's own, advised for every family, while the server sends every notification class to every target
-// that requests have named: each kind of event is called carelessly in its delivery, and once more after it. The
-// stand-in server answers each request in full while objects are reached; then, for the careless calls, in full, with
-// every field empty, with a failure, or with a mutation of the full answer. HEXVANE_SEED changes the mutations
-// (default 1).
+// if no object with the same interfaces was kept before, and walked in its turn. The stand-in server answers each
+// request in full while objects are reached; then, for the careless calls, in full, with every field empty, with a
+// failure, or with a mutation of the full answer. HEXVANE_SEED changes the mutations (default 1).
+//
+// Event objects are reached through a sink of the client's own, advised for every family, while the server sends every
+// notification class to every target that requests have named: in full, or, as the careless calls are answered, with
+// every field empty, or mutated first. Each kind of event is called carelessly in its first delivery, and once more
+// after it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,28 +63,36 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
     });
   }
 
-  // Sends every notification class, with every field set, to every target that requests have named, once the walk has
-  // advised every sink; then lets the walk keep the events that its sink was given.
-  void DeliverEveryEvent(Walker& walker) {
+  // Sends every notification class, as the answers are given (with a failure, in full), to every target that requests
+  // have named, once the walk has advised every sink; then lets the walk keep the events that its sink was given.
+  void DeliverEveryEvent(Walker& walker, Answering kind) {
     walker.AdviseEverySink();
     const size_t calls = walker.calls();
-    auto notifications = FullNotifications();
+    auto notifications = Notifications();
     std::stable_partition(notifications.begin(), notifications.end(),
-                          [](const auto& notification) { return notification.first != kTargetDeleted; });
+                          [](const NotificationSample& notification) { return notification.id != kTargetDeleted; });
     std::set<uint32_t> named;
     {
       std::lock_guard lock(mutex);
       named = targets;
     }
-    for (const auto& [type_id, payload] : notifications) {
-      for (const uint32_t target : named) server.Notify(type_id, target, payload);
+    for (const NotificationSample& notification : notifications) {
+      for (const uint32_t target : named) {
+        // A mutation that cannot be read is never delivered: the full one follows it, so that every kind is.
+        if (kind == Answering::kMutated) {
+          fuzz::Random random(fuzz::CaseSeed(seed, notification.id, target, 0));
+          server.Notify(notification.id, target, Bytes(fuzz::Mutate(notification.full, random)));
+        }
+        server.Notify(notification.id, target, kind == Answering::kEmpty ? notification.empty : notification.full);
+      }
     }
     // The acknowledgement of a last line shows that every notification before it has been delivered.
-    const auto console = std::find_if(notifications.begin(), notifications.end(),
-                                      [](const auto& notification) { return notification.first == kConsoleOutput; });
+    const auto console =
+        std::find_if(notifications.begin(), notifications.end(),
+                     [](const NotificationSample& notification) { return notification.id == kConsoleOutput; });
     ASSERT_NE(console, notifications.end());
     auto& last = server.Expect(kAckConsoleOutput, kNobodysTarget).Reply();
-    server.Notify(kConsoleOutput, kNobodysTarget, console->second);
+    server.Notify(kConsoleOutput, kNobodysTarget, console->full);
     last.Wait();
     const size_t events = walker.TakeEvents();
     std::printf("%zu events delivered for %zu targets, with %zu calls in their deliveries\n", events, named.size(),
@@ -110,7 +120,7 @@ TEST_P(CarelessClientTest, EveryMemberOfEveryObjectSurvivesCarelessArguments) {
   const auto library = LibraryTypes();
   Walker walker(library.Get());
   walker.Reach(root.Get());
-  DeliverEveryEvent(walker);
+  DeliverEveryEvent(walker, GetParam());
   answering = GetParam();
   walker.CallCarelessly();
 

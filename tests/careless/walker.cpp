@@ -141,7 +141,7 @@ size_t Walker::TakeEvents() {
   {
     std::lock_guard lock(deliveries_->mutex);
     deliveries_->walker = nullptr;
-    events = deliveries_->events;
+    events.swap(deliveries_->events);
   }
   for (const auto& event : events) Found(event.Get());
   return events.size();

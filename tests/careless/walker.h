@@ -39,8 +39,8 @@ class Walker : public Finder {
   // holds it. From then until TakeEvents, each event of a kind not seen before is called carelessly, every way, in its
   // delivery, on the thread that delivers it: the test's thread leaves the walk alone meanwhile.
   void AdviseEverySink();
-  // Ends the calls in deliveries, and keeps every event delivered so far, so that CallCarelessly calls each kind once
-  // more, after its delivery. Gives the number of events delivered.
+  // Ends the calls in deliveries, and takes every event delivered so far, so that CallCarelessly calls each kind once
+  // more, after its delivery. Gives the number of events taken.
   size_t TakeEvents();
 
   // Keeps the object if it is of a kind not yet seen.
