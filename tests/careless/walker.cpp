@@ -271,7 +271,8 @@ void Walker::Found(const VARIANT& value) {
   const VARTYPE type = value.vt & VT_TYPEMASK;
   if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) return Found(value.punkVal);
   if (!(value.vt & VT_ARRAY) || (value.vt & VT_BYREF) || !value.parray || SafeArrayGetDim(value.parray) != 1) return;
-  const size_t count = std::min<size_t>(value.parray->rgsabound[0].cElements, 4);
+  // Far enough for a list of many kinds, such as a process's synchronisation objects, which has two of each.
+  const size_t count = std::min<size_t>(value.parray->rgsabound[0].cElements, 256);
   for (size_t i = 0; i < count; ++i) {
     if (type == VT_VARIANT) Found(static_cast<const VARIANT*>(value.parray->pvData)[i]);
     if (type == VT_DISPATCH || type == VT_UNKNOWN) Found(static_cast<IUnknown* const*>(value.parray->pvData)[i]);
