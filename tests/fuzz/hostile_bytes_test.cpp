@@ -91,7 +91,8 @@ class HostileBytes : public testing::TestWithParam<InputKind> {};
 TEST_P(HostileBytes, EveryMutationIsReadSafelyAndInProportion) {
   const InputKind& kind = GetParam();
   const uint64_t seed = Setting("HEXVANE_SEED", 1);
-  const size_t mutations = Setting("HEXVANE_MUTATIONS", 40000) / InputKinds().size();
+  // Rounded up, so that the kinds share at least the number asked for.
+  const size_t mutations = (Setting("HEXVANE_MUTATIONS", 40000) + InputKinds().size() - 1) / InputKinds().size();
 
   const std::vector<Input> samples = kind.samples();
   ASSERT_FALSE(samples.empty());
