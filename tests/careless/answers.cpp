@@ -41,4 +41,17 @@ Bytes EmptyPayload(uint32_t command) {
   return found == Payloads().end() ? Bytes() : found->second.second;
 }
 
+std::vector<NotificationSample> Notifications() {
+  const auto payload = [](const qv::CNotification& notification) {
+    qv::CIPCChannel channel;
+    notification.Write(channel);
+    return Bytes(channel.BuiltBody().subspan(sizeof notification.TargetHandle));
+  };
+  std::vector<NotificationSample> notifications;
+  for (const auto& sample : qv::Samples<qv::CNotification>()) {
+    notifications.push_back({sample.id, payload(*sample.Filled()), payload(*sample.Empty())});
+  }
+  return notifications;
+}
+
 }  // namespace careless

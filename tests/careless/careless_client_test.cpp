@@ -7,13 +7,21 @@
 // if no object with the same interfaces was kept before, and walked in its turn. The stand-in server answers each
 // request in full while objects are reached; then, for the careless calls, in full, with every field empty, with a
 // failure, or with a mutation of the full answer. HEXVANE_SEED changes the mutations (default 1).
+//
+// Event objects are reached through a sink of the client's own, advised for every family, while the server sends every
+// notification class to every target that requests have named: in full, or, as the careless calls are answered, with
+// every field empty, or mutated first. Each kind of event is called carelessly in its first delivery, and once more
+// after it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 #include "api/api_fixture.h"
 #include "careless/answers.h"
@@ -24,6 +32,11 @@ namespace careless {
 namespace {
 
 enum class Answering { kFull, kEmpty, kFailure, kMutated };
+
+constexpr uint32_t kTargetDeleted = 0x70C3DA23;     // Ends the registrations of the target that it names.
+constexpr uint32_t kConsoleOutput = 0x58386DC9;     // A console line, which the library acknowledges before delivery
+constexpr uint32_t kAckConsoleOutput = 0x2AFEBDB8;  // with this request, on the thread that delivers every event.
+constexpr uint32_t kNobodysTarget = 0x4E4F4E45;     // A target that no request names.
 
 class CarelessClientTest : public ApiTest, public testing::WithParamInterface<Answering> {
  protected:
@@ -44,8 +57,11 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
 
   void Answer(const stand_in::Request& request) {
     switch (answering.load()) {
-      case Answering::kFull:
+      case Answering::kFull: {
+        std::lock_guard lock(mutex);
+        targets.insert(request.target);
         return request.Reply(FullPayload(request.command));
+      }
       case Answering::kEmpty:
         return request.Reply(EmptyPayload(request.command));
       case Answering::kFailure:
@@ -58,8 +74,46 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
     }
   }
 
+  // Sends every notification class, as the answers are given (with a failure, in full), to every target that requests
+  // have named, once the walk has advised every sink; then lets the walk keep the events that its sink was given.
+  void DeliverEveryEvent(Walker& walker, Answering kind) {
+    walker.AdviseEverySink();
+    const size_t calls = walker.calls();
+    auto notifications = Notifications();
+    std::stable_partition(notifications.begin(), notifications.end(),
+                          [](const NotificationSample& notification) { return notification.id != kTargetDeleted; });
+    std::set<uint32_t> named;
+    {
+      std::lock_guard lock(mutex);
+      named = targets;
+    }
+    for (const NotificationSample& notification : notifications) {
+      for (const uint32_t target : named) {
+        // A mutation that cannot be read is never delivered: the full one follows it, so that every kind is.
+        if (kind == Answering::kMutated) {
+          fuzz::Random random(fuzz::CaseSeed(seed, notification.id, target, 0));
+          server.Notify(notification.id, target, Bytes(fuzz::Mutate(notification.full, random)));
+        }
+        server.Notify(notification.id, target, kind == Answering::kEmpty ? notification.empty : notification.full);
+      }
+    }
+    // The acknowledgement of a last line shows that every notification before it has been delivered.
+    const auto console =
+        std::find_if(notifications.begin(), notifications.end(),
+                     [](const NotificationSample& notification) { return notification.id == kConsoleOutput; });
+    ASSERT_NE(console, notifications.end());
+    auto& last = server.Expect(kAckConsoleOutput, kNobodysTarget).Reply();
+    server.Notify(kConsoleOutput, kNobodysTarget, console->full);
+    last.Wait();
+    const size_t events = walker.TakeEvents();
+    std::printf("%zu events delivered for %zu targets, with %zu calls in their deliveries\n", events, named.size(),
+                walker.calls() - calls);
+  }
+
   // Objects are reached with full answers, whatever the answers to the careless calls.
   std::atomic<Answering> answering = Answering::kFull;
+  std::mutex mutex;
+  std::set<uint32_t> targets;  // Guarded by the mutex: those that requests have named while objects are reached.
   std::atomic<uint64_t> mutated = 0;
   const uint64_t seed = [] {
     const char* value = std::getenv("HEXVANE_SEED");
@@ -77,11 +131,13 @@ TEST_P(CarelessClientTest, EveryMemberOfEveryObjectSurvivesCarelessArguments) {
   const auto library = LibraryTypes();
   Walker walker(library.Get());
   walker.Reach(root.Get());
+  DeliverEveryEvent(walker, GetParam());
   answering = GetParam();
   walker.CallCarelessly();
 
   // A walk that stopped at the root would prove nothing.
-  for (const char* reached : {"ITarget", "IProcess", "IThread", "IModule"}) {
+  for (const char* reached :
+       {"ITarget", "IProcess", "IThread", "IModule", "ITargetAddedEvent", "IConsoleOutputEvent", "IConnectEvent"}) {
     EXPECT_THAT(walker.Unreached(), testing::Not(testing::Contains(reached)));
   }
   std::string unreached;

@@ -1,5 +1,6 @@
 #include "careless/client_object.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -8,14 +9,18 @@ namespace {
 
 class ClientObject {
  public:
-  explicit ClientObject(const IID& iid) : vtable_(Vtable()), iid_(iid) {}
+  ClientObject(std::vector<IID> interfaces, std::function<void(IUnknown*)> keep)
+      : vtable_(keep ? Vtable<&Keep>() : Vtable<&Succeed>()),
+        interfaces_(std::move(interfaces)),
+        keep_(std::move(keep)) {}
 
  private:
   static constexpr size_t kSlots = 1024;
 
   static HRESULT STDMETHODCALLTYPE QueryInterface(ClientObject* self, const IID& iid, void** out) {
     if (!out) return E_POINTER;
-    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != self->iid_) {
+    if (iid != IID_IUnknown && iid != IID_IDispatch &&
+        std::find(self->interfaces_.begin(), self->interfaces_.end(), iid) == self->interfaces_.end()) {
       *out = nullptr;
       return E_NOINTERFACE;
     }
@@ -37,11 +42,17 @@ class ClientObject {
   static HRESULT STDMETHODCALLTYPE NoMember(ClientObject*) { return DISP_E_MEMBERNOTFOUND; }
   // Any other method, whatever its arguments: the caller cleans up after a call.
   static HRESULT STDMETHODCALLTYPE Succeed(ClientObject*) { return S_OK; }
+  // Any method of a sink.
+  static HRESULT STDMETHODCALLTYPE Keep(ClientObject* self, IUnknown* event) {
+    self->keep_(event);
+    return S_OK;
+  }
 
+  template <auto method>
   static void* const* Vtable() {
     static const auto vtable = [] {
       static std::array<void*, kSlots> slots;
-      slots.fill(reinterpret_cast<void*>(&Succeed));
+      slots.fill(reinterpret_cast<void*>(method));
       slots[0] = reinterpret_cast<void*>(&QueryInterface);
       slots[1] = reinterpret_cast<void*>(&AddRef);
       slots[2] = reinterpret_cast<void*>(&Release);
@@ -55,7 +66,8 @@ class ClientObject {
   }
 
   void* const* vtable_;  // First, where COM looks for it.
-  const IID iid_;
+  const std::vector<IID> interfaces_;
+  const std::function<void(IUnknown*)> keep_;
   std::atomic<ULONG> references_ = 0;
 };
 
@@ -63,7 +75,11 @@ class ClientObject {
 
 com::Ptr<IUnknown> MakeClientObject(const IID& iid) {
   // The smart pointer takes the first reference.
-  return com::Ptr<IUnknown>(reinterpret_cast<IUnknown*>(new ClientObject(iid)));
+  return com::Ptr<IUnknown>(reinterpret_cast<IUnknown*>(new ClientObject({iid}, nullptr)));
+}
+
+com::Ptr<IUnknown> MakeKeepingSink(std::vector<IID> interfaces, std::function<void(IUnknown* event)> keep) {
+  return com::Ptr<IUnknown>(reinterpret_cast<IUnknown*>(new ClientObject(std::move(interfaces), std::move(keep))));
 }
 
 }  // namespace careless

@@ -130,6 +130,7 @@ class InterfaceParameter : public Parameter {
   size_t ValueCount() const override { return 2; }
   std::string Describe(size_t value) const override { return value ? "a null pointer" : "an object"; }
   void Prepare(size_t value, Argument& argument, Finder& finder) const override;
+  const IID* Given() const override { return &iid_; }
 
  private:
   IID iid_;

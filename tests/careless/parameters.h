@@ -62,6 +62,8 @@ class Parameter {
   virtual size_t ValueCount() const = 0;
   virtual std::string Describe(size_t value) const = 0;
   virtual void Prepare(size_t value, Argument& argument, Finder& finder) const = 0;
+  // The interface of the object that the library is given, if it is given one.
+  virtual const IID* Given() const { return nullptr; }
 };
 
 // The parameter of the member `owner` describes, from its description.

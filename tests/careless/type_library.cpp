@@ -43,6 +43,7 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
     if (!seen.insert(std::wstring(interface_name.view())).second) continue;
 
     Interface& in = interfaces.emplace_back(Interface{described->guid, Narrow(interface_name.view()), dual, {}});
+    in.sink = described->cFuncs > 0;
     for (UINT function = 0; function < described->cFuncs; ++function) {
       FUNCDESC* raw = nullptr;
       com::Check(info->GetFuncDesc(function, &raw));
@@ -60,6 +61,9 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
       member.vtable_offset = description->oVft;
       member.id = description->memid;
       member.kind = description->invkind;
+      const TYPEDESC* first = description->cParams == 1 ? &description->lprgelemdescParam[0].tdesc : nullptr;
+      const bool of_one_pointer = first && first->vt == VT_PTR && first->lptdesc->vt == VT_USERDEFINED;
+      in.sink = in.sink && description->invkind == INVOKE_FUNC && member.name.starts_with("On") && of_one_pointer;
       for (SHORT parameter = 0; parameter < description->cParams; ++parameter) {
         const ELEMDESC& element = description->lprgelemdescParam[parameter];
         member.parameters.push_back(MakeParameter(info.Get(), element));

@@ -27,6 +27,9 @@ struct Interface {
   std::string name;
   bool dual = false;
   std::vector<Member> members;
+  // A sink, which the client implements for the library to call: each member is a method On... of one interface
+  // pointer, the event.
+  bool sink = false;
 };
 
 // Every interface of the library that has a vtable, each once. Throws com::Error.

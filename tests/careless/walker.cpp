@@ -14,11 +14,24 @@
 namespace careless {
 
 Walker::Walker(ITypeLib* library) : interfaces_(InterfacesOf(library)) {
+  for (const Interface& in : interfaces_) {
+    if (in.sink) sink_interfaces_.push_back(in.iid);
+  }
+  sink_ = MakeKeepingSink(sink_interfaces_, [deliveries = deliveries_](IUnknown* event) {
+    if (!event) return;
+    std::lock_guard lock(deliveries->mutex);
+    deliveries->events.emplace_back(event);
+    if (deliveries->walker) deliveries->walker->CallInDelivery(event);
+  });
   watchdog_ = std::thread([this] { Watch(); });
   DescribeCrashesWith([this] { return current_; });
 }
 
 Walker::~Walker() {
+  {
+    std::lock_guard lock(deliveries_->mutex);
+    deliveries_->walker = nullptr;
+  }
   DescribeCrashesWith(nullptr);
   {
     std::lock_guard lock(mutex_);
@@ -62,8 +75,9 @@ void Walker::Watch() {
   }
 }
 
-void Walker::ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call) {
-  for (size_t next = first; next < objects_.size(); ++next) {
+void Walker::ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call,
+                           size_t last) {
+  for (size_t next = first; next < std::min(objects_.size(), last); ++next) {
     // A copy: the list grows while the object is walked.
     const Reached reached = objects_[next];
     for (const size_t index : reached.interfaces) {
@@ -97,6 +111,40 @@ void Walker::CallCarelessly() {
       }
     }
   }
+}
+
+bool Walker::IsSink(const IID& iid) const {
+  return std::find(sink_interfaces_.begin(), sink_interfaces_.end(), iid) != sink_interfaces_.end();
+}
+
+void Walker::AdviseEverySink() {
+  ForEachMember(0, [&](IUnknown* object, const Interface& in, const Member& member) {
+    const bool takes_sink = std::any_of(member.parameters.begin(), member.parameters.end(), [&](const auto& parameter) {
+      return parameter->Given() && IsSink(*parameter->Given());
+    });
+    if (takes_sink && !member.name.starts_with("Unadvise")) Call(object, in, member, SIZE_MAX, 0);
+  });
+  std::lock_guard lock(deliveries_->mutex);
+  deliveries_->walker = this;
+}
+
+void Walker::CallInDelivery(IUnknown* event) {
+  const size_t first = objects_.size();
+  Found(event);
+  ForEachMember(
+      first, [&](IUnknown* object, const Interface& in, const Member& member) { CallEveryWay(object, in, member); },
+      first + 1);
+}
+
+size_t Walker::TakeEvents() {
+  std::vector<com::Ptr<IUnknown>> events;
+  {
+    std::lock_guard lock(deliveries_->mutex);
+    deliveries_->walker = nullptr;
+    events.swap(deliveries_->events);
+  }
+  for (const auto& event : events) Found(event.Get());
+  return events.size();
 }
 
 void Walker::CallEveryWay(IUnknown* object, const Interface& in, const Member& member) {
@@ -206,6 +254,8 @@ void Walker::Found(IUnknown* object) {
   if (!object) return;
   std::vector<size_t> interfaces;
   for (size_t index = 0; index < interfaces_.size(); ++index) {
+    // The client's own, which the library only calls.
+    if (interfaces_[index].sink) continue;
     com::Ptr<IUnknown> typed;
     if (object->QueryInterface(interfaces_[index].iid, reinterpret_cast<void**>(typed.GetAddressOf())) == S_OK &&
         typed) {
@@ -221,7 +271,8 @@ void Walker::Found(const VARIANT& value) {
   const VARTYPE type = value.vt & VT_TYPEMASK;
   if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) return Found(value.punkVal);
   if (!(value.vt & VT_ARRAY) || (value.vt & VT_BYREF) || !value.parray || SafeArrayGetDim(value.parray) != 1) return;
-  const size_t count = std::min<size_t>(value.parray->rgsabound[0].cElements, 4);
+  // Far enough for a list of many kinds, such as a process's synchronisation objects, which has two of each.
+  const size_t count = std::min<size_t>(value.parray->rgsabound[0].cElements, 256);
   for (size_t i = 0; i < count; ++i) {
     if (type == VT_VARIANT) Found(static_cast<const VARIANT*>(value.parray->pvData)[i]);
     if (type == VT_DISPATCH || type == VT_UNKNOWN) Found(static_cast<IUnknown* const*>(value.parray->pvData)[i]);
@@ -229,6 +280,8 @@ void Walker::Found(const VARIANT& value) {
 }
 
 com::Ptr<IUnknown> Walker::ObjectWith(const IID& iid) {
+  // Always the same sink, so that Unadvise removes what Advise registered.
+  if (IsSink(iid)) return sink_;
   for (const Reached& reached : objects_) {
     com::Ptr<IUnknown> typed;
     if (reached.object->QueryInterface(iid, reinterpret_cast<void**>(typed.GetAddressOf())) == S_OK) {
@@ -241,7 +294,7 @@ com::Ptr<IUnknown> Walker::ObjectWith(const IID& iid) {
 std::vector<std::string> Walker::Unreached() const {
   std::vector<std::string> names;
   for (size_t index = 0; index < interfaces_.size(); ++index) {
-    if (!reached_interfaces_.contains(index)) names.push_back(interfaces_[index].name);
+    if (!interfaces_[index].sink && !reached_interfaces_.contains(index)) names.push_back(interfaces_[index].name);
   }
   return names;
 }

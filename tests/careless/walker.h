@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -18,7 +19,7 @@
 
 namespace careless {
 
-// For one thread. A call that crashes or does not return names itself on stderr before the program ends.
+// For one thread at a time. A call that crashes or does not return names itself on stderr before the program ends.
 class Walker : public Finder {
  public:
   // Throws com::Error when the library cannot be read.
@@ -32,6 +33,15 @@ class Walker : public Finder {
   // passes by mistake. The members called Dispose come last, since they end what every other object needs. Objects
   // that these calls hand out are walked too.
   void CallCarelessly();
+
+  // Advises every sink that the objects reached take, through every member that takes one but Unadvise..., with the
+  // walk's own sink: every call is given it for a sink, and it keeps every event it is given, as long as the library
+  // holds it. From then until TakeEvents, each event of a kind not seen before is called carelessly, every way, in its
+  // delivery, on the thread that delivers it: the test's thread leaves the walk alone meanwhile.
+  void AdviseEverySink();
+  // Ends the calls in deliveries, and takes every event delivered so far, so that CallCarelessly calls each kind once
+  // more, after its delivery. Gives the number of events taken.
+  size_t TakeEvents();
 
   // Keeps the object if it is of a kind not yet seen.
   void Found(IUnknown* object) override;
@@ -50,8 +60,18 @@ class Walker : public Finder {
     std::vector<size_t> interfaces;  // Indexes into interfaces_.
   };
 
-  // Each member but Dispose of each object reached, from `first` on, while the list grows.
-  void ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call);
+  // What the walk's sink shares with the walk, which it may outlive.
+  struct Deliveries {
+    std::recursive_mutex mutex;  // Held over a delivery.
+    std::vector<com::Ptr<IUnknown>> events;
+    Walker* walker = nullptr;  // Set while events are called in their delivery.
+  };
+
+  // Each member but Dispose of each object reached, from `first` to `last`, while the list grows.
+  void ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call,
+                     size_t last = SIZE_MAX);
+  void CallInDelivery(IUnknown* event);
+  bool IsSink(const IID& iid) const;
   void CallEveryWay(IUnknown* object, const Interface& in, const Member& member);
   void Call(IUnknown* object, const Interface& in, const Member& member, size_t careless, size_t value);
   void InvokeEveryWay(IUnknown* object, const Interface& in, const Member& member);
@@ -68,6 +88,11 @@ class Walker : public Finder {
   std::set<size_t> reached_interfaces_;
   size_t calls_ = 0;
   std::map<HRESULT, size_t> results_;
+
+  std::vector<IID> sink_interfaces_;
+  const std::shared_ptr<Deliveries> deliveries_ = std::make_shared<Deliveries>();
+  // Given for every sink parameter.
+  com::Ptr<IUnknown> sink_;
 
   // The call under way, for a crash or a hang to name.
   std::mutex mutex_;

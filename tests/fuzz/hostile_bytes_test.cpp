@@ -18,6 +18,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "com/safe_array.h"
 #include "fuzz/allocation_counter.h"
 #include "fuzz/input_kinds.h"
 #include "support/bytes.h"
@@ -29,10 +30,9 @@ namespace {
 
 using std::chrono::steady_clock;
 
-// What a read may allocate: a fixed part for the message object and the buffer that holds its body, and the rest in
-// proportion to the bytes it was given.
-constexpr size_t kFixedAllocation = 8 * 1024;
-constexpr size_t kAllocationPerByte = 64;
+// What a read may allocate: a fixed part for the reader's own state (a message object and the buffer of its body, or
+// a parser), and the rest in proportion to the bytes it was given, as much as its kind allows.
+constexpr size_t kFixedAllocation = 16 * 1024;
 constexpr auto kLongestRead = std::chrono::seconds(1);
 constexpr size_t kMostReportedFailures = 10;
 
@@ -75,7 +75,7 @@ bool ReadAndMeasure(const InputKind& kind, const Input& input, const std::string
     findings.most_per_byte = per_byte;
     findings.most_per_byte_case = name;
   }
-  const bool too_much = allocated > kFixedAllocation + kAllocationPerByte * input.size();
+  const bool too_much = allocated > kFixedAllocation + kind.allocation_per_byte * input.size();
   const bool too_slow = elapsed > kLongestRead;
   if ((too_much || too_slow) && findings.failures++ < kMostReportedFailures) {
     ADD_FAILURE() << name << (too_much ? " allocated " : " took ")
@@ -91,7 +91,8 @@ class HostileBytes : public testing::TestWithParam<InputKind> {};
 TEST_P(HostileBytes, EveryMutationIsReadSafelyAndInProportion) {
   const InputKind& kind = GetParam();
   const uint64_t seed = Setting("HEXVANE_SEED", 1);
-  const size_t mutations = Setting("HEXVANE_MUTATIONS", 40000) / InputKinds().size();
+  // Rounded up, so that the kinds share at least the number asked for.
+  const size_t mutations = (Setting("HEXVANE_MUTATIONS", 40000) + InputKinds().size() - 1) / InputKinds().size();
 
   const std::vector<Input> samples = kind.samples();
   ASSERT_FALSE(samples.empty());
@@ -125,29 +126,36 @@ TEST_P(HostileBytes, EveryMutationIsReadSafelyAndInProportion) {
 
   std::printf(
       "%s: %zu mutations of %zu samples, %zu read as valid; slowest read %.3f ms; beyond the fixed %zu bytes, "
-      "a read allocated at most %.1f bytes for each byte of input (%s)\n",
+      "a read allocated at most %.1f bytes for each byte of input, of %zu allowed (%s)\n",
       kind.name.c_str(), findings.reads, samples.size(), findings.accepted,
       std::chrono::duration<double, std::milli>(findings.slowest).count(), kFixedAllocation, findings.most_per_byte,
-      findings.most_per_byte_case.c_str());
+      kind.allocation_per_byte, findings.most_per_byte_case.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileBytes, testing::ValuesIn(InputKinds()),
                          [](const testing::TestParamInfo<InputKind>& info) { return info.param.name; });
 
-// The checks themselves: a reader that believes a count must fail them.
-bool ReadGreedily(std::span<const uint8_t> bytes) {
+// The checks themselves: a reader that believes a count must fail them, whichever allocator it uses.
+uint32_t CountIn(std::span<const uint8_t> bytes) {
   uint32_t count = 0;
-  if (bytes.size() < sizeof count) return false;
-  std::memcpy(&count, bytes.data(), sizeof count);
-  return std::vector<uint8_t>(count).size() == count;
+  std::memcpy(&count, bytes.data(), std::min(bytes.size(), sizeof count));
+  return count;
+}
+
+bool ReadGreedily(std::span<const uint8_t> bytes) { return std::vector<uint8_t>(CountIn(bytes)).size() > 0; }
+
+bool ReadGreedilyIntoAnArray(std::span<const uint8_t> bytes) {
+  return com::SafeArray(VT_UI1, CountIn(bytes)).elements<uint8_t>().size() > 0;
 }
 
 TEST(HostileBytesHarness, CatchesAnAllocationOutOfProportion) {
-  const InputKind greedy = {"Greedy", nullptr, ReadGreedily};
-  Findings findings;
-  ReadAndMeasure(greedy, Bytes().U32(kFixedAllocation), "fitting", findings);
-  EXPECT_EQ(0u, findings.failures);
-  EXPECT_NONFATAL_FAILURE(ReadAndMeasure(greedy, Bytes().U32(1 << 24), "greedy", findings), "greedy allocated");
+  for (const auto read : {ReadGreedily, ReadGreedilyIntoAnArray}) {
+    const InputKind greedy = {"Greedy", nullptr, read};
+    Findings findings;
+    ReadAndMeasure(greedy, Bytes().U32(kFixedAllocation / 2), "fitting", findings);
+    EXPECT_EQ(0u, findings.failures);
+    EXPECT_NONFATAL_FAILURE(ReadAndMeasure(greedy, Bytes().U32(1 << 24), "greedy", findings), "greedy allocated");
+  }
 }
 
 TEST(HostileBytesHarness, MutationsDependOnTheirSeedAlone) {

@@ -62,6 +62,12 @@ const std::vector<InputKind>& InputKinds() {
       {"Notifications", NotificationBodies, ReadMessageBody},
       {"ConnectReply", ConnectReplies, ReadConnectReply},
       {"ControllerState", ControllerStates, ReadControllerState},
+      {"SanitizerReport", SanitizerReports, ReadSanitizerReport},
+      {"CoreFileValues", CoreFileData, ReadCoreFileValues},
+      {"CoreFileJson", CoreFileData, ReadCoreFileJson},
+      {"Screenshot", Screenshots, ReadScreenshot},
+      // The YAML library keeps each token and node in blocks of its own: a lone bracket costs some 250 bytes.
+      {"NetworkEmulationDocument", NetworkEmulationDocuments, ReadNetworkEmulationDocument, 512},
   };
   return kinds;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "objects/sanitizer/report.h"
-#include "report_buffer.h"
+#include "support/report_buffer.h"
 
 namespace {
 
@@ -38,6 +38,9 @@ Error Details(const Report& report) {
   EXPECT_TRUE(std::holds_alternative<Error>(report.Details)) << report.Details.index();
   return std::get<Error>(report.Details);
 }
+
+// A thread's name as the report holds it, or "(none)".
+std::wstring NameOf(const qv::asan::Thread& thread) { return thread->Name ? *thread->Name : L"(none)"; }
 
 std::vector<uint64_t> Frames(const qv::asan::Stack& stack) {
   if (!stack) return {0xDEAD};
@@ -108,11 +111,11 @@ TEST(AsanDecoderTest, AHeapAddressResolvesItsThreadsStacksAndChunk) {
   EXPECT_EQ(0xABC0u, found.Address);
   ASSERT_TRUE(found.AllocThread);
   EXPECT_EQ(0x1008u, found.AllocThread->OsId);
-  EXPECT_EQ(L"", found.AllocThread->Name);
+  EXPECT_EQ(L"(none)", NameOf(found.AllocThread));
   EXPECT_THAT(Frames(found.AllocThread->Stack), ElementsAre(0xB1));
   ASSERT_TRUE(found.AllocThread->Parent);
   EXPECT_EQ(0x1007u, found.AllocThread->Parent->OsId);
-  EXPECT_EQ(L"main", found.AllocThread->Parent->Name);
+  EXPECT_EQ(L"main", NameOf(found.AllocThread->Parent));
   EXPECT_THAT(Frames(found.AllocThread->Parent->Stack), ElementsAre(0xA1, 0xA2));
   EXPECT_THAT(found.AllocThread->Parent->Parent, IsNull());
   EXPECT_THAT(found.FreeThread, IsNull());
@@ -162,7 +165,7 @@ TEST(AsanDecoderTest, AddressDescriptionsOfEveryType) {
   const auto& on_heap = std::get<qv::asan::HeapAddress>(heap.Description);
   EXPECT_EQ(0x9999u, on_heap.Address);
   ASSERT_TRUE(on_heap.FreeThread);
-  EXPECT_EQ(L"main", on_heap.FreeThread->Name);
+  EXPECT_EQ(L"main", NameOf(on_heap.FreeThread));
 
   const auto stack = Details<qv::asan::NegativeSizeParamError>(
       DecodeWithTables(10, std::move(Body(1416)
@@ -360,9 +363,9 @@ TEST(AsanDecoderTest, ThreadsResolveTheirParentsUntilTheChainEndsOrRepeats) {
 
   const auto heap = resolve(1, 0);
   EXPECT_THAT(chain(heap.AllocThread), ElementsAre(0x101, 0x102, 0x103));
-  EXPECT_EQ(L"main", heap.AllocThread->Name);
-  EXPECT_EQ(L"<missing thread name>", heap.AllocThread->Parent->Name);
-  EXPECT_EQ(L"", heap.AllocThread->Parent->Parent->Name);
+  EXPECT_EQ(L"main", NameOf(heap.AllocThread));
+  EXPECT_EQ(L"<missing thread name>", NameOf(heap.AllocThread->Parent));
+  EXPECT_EQ(L"(none)", NameOf(heap.AllocThread->Parent->Parent));
   EXPECT_THAT(chain(heap.FreeThread), ElementsAre(0x100));
 
   const auto other = resolve(4, 5);
@@ -390,6 +393,30 @@ TEST(AsanDecoderTest, AVeryLongChainOfParentsIsBuiltAndReleased) {
     }
     EXPECT_EQ(kCount, length);
   }
+}
+
+TEST(AsanDecoderTest, ThreadsThatNameOneStringShareItsText) {
+  // Else a buffer of many threads that all name one long string would cost their number times its length.
+  constexpr uint32_t kCount = 1000;
+  std::vector<ThreadRow> threads;
+  for (uint32_t id = 1; id <= kCount; ++id) threads.push_back({id, id == kCount ? 0xFFFFFF : id + 1, id, 0, 0x61});
+  const std::string name(4096, 'n');
+  const auto report =
+      Decode(Buffer(3, std::move(Body(1104).Put(1040, Heap{.alloc_thread = 1, .free_thread = 2}.Build())))
+                 .Threads(threads)
+                 .Stacks({})
+                 .Strings({{0x61, name}})
+                 .bytes());
+  ASSERT_TRUE(report);
+  const auto& heap = Details<qv::asan::DoubleFreeError>(*report).Heap;
+  const std::wstring* text = heap.AllocThread->Name.get();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(std::wstring(name.begin(), name.end()), *text);
+  size_t sharing = 0;
+  for (const auto& start : {heap.AllocThread, heap.FreeThread}) {
+    for (auto thread = start; thread; thread = thread->Parent) sharing += thread->Name.get() == text;
+  }
+  EXPECT_EQ(2 * kCount - 1, sharing);
 }
 
 TEST(AsanDecoderTest, TheLaterOfTwoEntriesWithOneIdWins) {

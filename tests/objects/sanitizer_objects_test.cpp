@@ -20,7 +20,7 @@ Stack MakeStack(std::vector<uint64_t> frames) {
 Thread MakeThread(uint32_t os_id, std::wstring name, Stack stack = {}, Thread parent = {}) {
   auto thread = std::make_shared<ThreadInfo>();
   thread->OsId = os_id;
-  thread->Name = std::move(name);
+  thread->Name = std::make_shared<const std::wstring>(std::move(name));
   thread->Stack = std::move(stack);
   thread->Parent = std::move(parent);
   return thread;

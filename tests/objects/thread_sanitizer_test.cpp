@@ -3,7 +3,7 @@
 #include "linked_fixture.h"
 #include "object_reading.h"
 #include "objects/sanitizer/error_objects.h"
-#include "report_buffer.h"
+#include "support/report_buffer.h"
 
 namespace {
 

@@ -128,6 +128,9 @@ class Tables {
     return found == strings_.end() ? placeholder : Utf8ToWide(found->second);
   }
 
+  // The name of a thread, shared by every thread that names the same string.
+  std::shared_ptr<const std::wstring> ThreadName(uint64_t id) const;
+
   // The raw string, or empty.
   std::string_view Raw(uint64_t id) const {
     const auto found = strings_.find(id);
@@ -138,6 +141,8 @@ class Tables {
   std::unordered_map<uint32_t, ThreadEntry> threads_;
   std::unordered_map<uint64_t, Stack> stacks_;
   std::unordered_map<uint64_t, std::string> strings_;
+  // Made on first use: a table of many threads may name one long string.
+  mutable std::unordered_map<uint64_t, std::shared_ptr<const std::wstring>> thread_names_;
 };
 
 void Tables::ReadThreads(Cursor& cursor) {
@@ -189,6 +194,12 @@ void Tables::ReadStrings(Cursor& cursor) {
   }
 }
 
+std::shared_ptr<const std::wstring> Tables::ThreadName(uint64_t id) const {
+  auto& name = thread_names_[id];
+  if (!name) name = std::make_shared<const std::wstring>(Text(id, L"<missing thread name>"));
+  return name;
+}
+
 Thread Tables::ResolveThread(uint32_t id) const {
   // Built from the child up, without recursion; the chain ends at a thread that is already on it.
   std::unordered_set<uint32_t> on_chain;
@@ -200,7 +211,7 @@ Thread Tables::ResolveThread(uint32_t id) const {
     auto thread = std::make_shared<ThreadInfo>();
     thread->OsId = entry.OsId;
     thread->Stack = FindStack(entry.StackId);
-    if (entry.NameId != 0) thread->Name = Text(entry.NameId, L"<missing thread name>");
+    if (entry.NameId != 0) thread->Name = ThreadName(entry.NameId);
     ThreadInfo* made = thread.get();
     if (last) {
       last->Parent = std::move(thread);

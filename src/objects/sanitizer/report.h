@@ -26,7 +26,9 @@ struct ThreadInfo {
   ~ThreadInfo();
 
   uint32_t OsId = 0;
-  std::wstring Name;
+  // Null for a thread without a name. The threads of one report that name one string share its text, so that a report
+  // of many threads costs memory in proportion to its size.
+  std::shared_ptr<const std::wstring> Name;
   std::shared_ptr<const StackTrace> Stack;
   std::shared_ptr<const ThreadInfo> Parent;
 };

@@ -43,7 +43,7 @@ STDMETHODIMP CHXZVASanThreadInfo::get_Id(unsigned int* pVal) {
 
 STDMETHODIMP CHXZVASanThreadInfo::get_Name(BSTR* pVal) {
   if (!record()) return E_UNEXPECTED;
-  return qv::Out(pVal, record()->Name);
+  return qv::Out(pVal, record()->Name ? std::wstring_view(*record()->Name) : std::wstring_view());
 }
 
 STDMETHODIMP CHXZVASanThreadInfo::get_Stack(IASanStackTrace** pVal) {
