@@ -1,10 +1,10 @@
-// The process object's snapshots of synchronisation primitives and application objects: the request, and the objects
-// made from the answer.
+// The process object's snapshots of synchronisation primitives and application objects, through the DLL: the request,
+// and the objects made from the answer.
 
 #include <map>
-#include "linked_fixture.h"
 
-#include "object_reading.h"
+#include "objects/object_reading.h"
+#include "process_fixture.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ Bytes SyncLists(const std::map<int, Bytes>& lists) {
   return bytes;
 }
 
-class ProcessMembersTest : public LinkedObjectTest {
- protected:
-  com::Ptr<CHXZVProcess> process = Process(0x1234, 5);
-};
+// The request of a whole snapshot: the process, and no types or ids to narrow it.
+Bytes WholeSnapshot(uint32_t process_id) { return Bytes().U32(process_id).U32(0).U32(0); }
 
-TEST_F(ProcessMembersTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrder) {
+using ProcessSyncAndAppObjectsTest = ProcessApiTest;
+
+TEST_F(ProcessSyncAndAppObjectsTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrder) {
   const Bytes semaphore = Bytes()
                               .I32(-1)
                               .U64(0x1111222233334444)
@@ -51,7 +51,7 @@ TEST_F(ProcessMembersTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrde
                               .I32(16)
                               .U32(1)
                               .U64(0x0000123456789ABC);
-  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0))
+  server.Expect(kGetSyncPrimInfoList, kTarget, WholeSnapshot(kProcess))
       .Reply(SyncLists({{6, ult_mutex}, {7, semaphore}, {13, barrier}}));
 
   com::Variant array;
@@ -62,7 +62,7 @@ TEST_F(ProcessMembersTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrde
   const auto gate = com::Query<IZorvanBarrier>(objects[0].Get());
   EXPECT_EQ(L"gate", GetText(gate.Get(), &IZorvanBarrier::get_Name));
   EXPECT_EQ(11, Get(gate.Get(), &IZorvanBarrier::get_Count));
-  EXPECT_TRUE(Numbers<uint32_t>(GetVariant(gate.Get(), &IZorvanBarrier::get_WaitingThreads), VT_UI4).empty());
+  EXPECT_TRUE(::Numbers<uint32_t>(GetVariant(gate.Get(), &IZorvanBarrier::get_WaitingThreads), VT_UI4).empty());
 
   const auto sema = com::Query<IZorvanSemaphore>(objects[1].Get());
   EXPECT_EQ(-1, Get(sema.Get(), &IZorvanSemaphore::get_KernelId));
@@ -70,7 +70,7 @@ TEST_F(ProcessMembersTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrde
   EXPECT_EQ(L"sema", GetText(sema.Get(), &IZorvanSemaphore::get_Name));
   EXPECT_EQ(3, Get(sema.Get(), &IZorvanSemaphore::get_Count));
   EXPECT_EQ(0x88u, Get(sema.Get(), &IZorvanSemaphore::get_ProcessId));
-  EXPECT_THAT(Numbers<uint32_t>(GetVariant(sema.Get(), &IZorvanSemaphore::get_WaitingThreads), VT_UI4),
+  EXPECT_THAT(::Numbers<uint32_t>(GetVariant(sema.Get(), &IZorvanSemaphore::get_WaitingThreads), VT_UI4),
               testing::ElementsAre(0x101, 0x102));
 
   const auto lock = com::Query<IUltMutex>(objects[2].Get());
@@ -83,14 +83,14 @@ TEST_F(ProcessMembersTest, SyncPrimitivesAskForEveryObjectAndListThemInTheirOrde
   EXPECT_EQ(0x123456789ABCu, Get(waiters[0].Get(), &IUlOrKernelTID::get_Id));
 }
 
-TEST_F(ProcessMembersTest, SyncPrimitivesOfAnEmptySnapshotAreAnEmptyArray) {
-  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0)).Reply(SyncLists({}));
+TEST_F(ProcessSyncAndAppObjectsTest, SyncPrimitivesOfAnEmptySnapshotAreAnEmptyArray) {
+  server.Expect(kGetSyncPrimInfoList, kTarget, WholeSnapshot(kProcess)).Reply(SyncLists({}));
   com::Variant array;
   ASSERT_EQ(S_OK, process->get_SyncPrimitives(array.Receive()));
   EXPECT_TRUE(Objects<IDispatch>(array).empty());
 }
 
-TEST_F(ProcessMembersTest, ApplicationObjectsSendTheFlagsAndHoldTheAnswer) {
+TEST_F(ProcessSyncAndAppObjectsTest, ApplicationObjectsSendTheFlagsAndHoldTheAnswer) {
   const Bytes fiber = Bytes()
                           .String("fiber")
                           .U64(0x21)
@@ -112,14 +112,18 @@ TEST_F(ProcessMembersTest, ApplicationObjectsSendTheFlagsAndHoldTheAnswer) {
                           .U32(0x30)
                           .U64(0x31);
   const Bytes answer = Bytes().U32(1) + fiber + Bytes().U32(0).U32(0).U32(0xA5);
-  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(APP_OBJ_TYPE_FIBER | APP_OBJ_TYPE_ULT)).Reply(answer);
-  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(0)).Reply(answer);
-  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(0xFFFFFFFF)).Reply(answer);
+  // The older property asks for fibers and user-level threads.
+  server.Expect(kGetAppObjectInfo, kTarget, Bytes().U32(kProcess).U32(APP_OBJ_TYPE_FIBER | APP_OBJ_TYPE_ULT))
+      .Reply(answer);
+  server.Expect(kGetAppObjectInfo, kTarget, Bytes().U32(kProcess).U32(0)).Reply(answer);
+  server.Expect(kGetAppObjectInfo, kTarget, Bytes().U32(kProcess).U32(0xFFFFFFFF)).Reply(answer);
 
+  const auto v2 = com::Query<IProcess2>(process.Get());
+  const auto v8 = com::Query<IProcess8>(process.Get());
   com::Ptr<IAppObjectInfo> snapshots[3];
-  ASSERT_EQ(S_OK, process->get_ApplicationObjectInfo(snapshots[0].GetAddressOf()));
-  ASSERT_EQ(S_OK, process->ApplicationObjects(0, snapshots[1].GetAddressOf()));
-  ASSERT_EQ(S_OK, process->ApplicationObjects(0xFFFFFFFF, snapshots[2].GetAddressOf()));
+  ASSERT_EQ(S_OK, v2->get_ApplicationObjectInfo(snapshots[0].GetAddressOf()));
+  ASSERT_EQ(S_OK, v8->ApplicationObjects(0, snapshots[1].GetAddressOf()));
+  ASSERT_EQ(S_OK, v8->ApplicationObjects(0xFFFFFFFF, snapshots[2].GetAddressOf()));
   for (const auto& snapshot : snapshots) {
     EXPECT_EQ(0xA5u, Get(com::Query<IAppObjectInfo2>(snapshot.Get()).Get(), &IAppObjectInfo2::get_Valid));
     const auto fibers = GetObjects<IFiber>(snapshot.Get(), &IAppObjectInfo::get_Fibers);
@@ -131,17 +135,17 @@ TEST_F(ProcessMembersTest, ApplicationObjectsSendTheFlagsAndHoldTheAnswer) {
   }
 }
 
-TEST_F(ProcessMembersTest, ANullOutPointerIsFoundAfterTheAnswer) {
-  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0)).Reply(SyncLists({}));
+TEST_F(ProcessSyncAndAppObjectsTest, ANullOutPointerIsFoundAfterTheAnswer) {
+  server.Expect(kGetSyncPrimInfoList, kTarget, WholeSnapshot(kProcess)).Reply(SyncLists({}));
   EXPECT_EQ(E_POINTER, process->get_SyncPrimitives(nullptr));
   EXPECT_FALSE(TakeErrorText().empty());
-  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(4)).Reply(Bytes().U32(0).U32(0).U32(0).U32(0));
-  EXPECT_EQ(E_POINTER, process->ApplicationObjects(4, nullptr));
+  server.Expect(kGetAppObjectInfo, kTarget, Bytes().U32(kProcess).U32(4)).Reply(Bytes().U32(0).U32(0).U32(0).U32(0));
+  EXPECT_EQ(E_POINTER, com::Query<IProcess8>(process.Get())->ApplicationObjects(4, nullptr));
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
-TEST_F(ProcessMembersTest, TheServersRefusalIsReportedWithItsText) {
-  server.Expect(kGetSyncPrimInfoList, 5, Bytes().U32(0x1234).U32(0).U32(0))
+TEST_F(ProcessSyncAndAppObjectsTest, TheServersRefusalIsReportedWithItsTextAndWritesNothing) {
+  server.Expect(kGetSyncPrimInfoList, kTarget, WholeSnapshot(kProcess))
       .Fail(HXAPI_SERVER_INVALID_TARGET, L"No such kit");
   VARIANT untouched{};
   untouched.vt = VT_I4;
@@ -151,22 +155,12 @@ TEST_F(ProcessMembersTest, TheServersRefusalIsReportedWithItsText) {
   EXPECT_EQ(77, untouched.lVal);
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. No such kit", TakeErrorText());
 
-  server.Expect(kGetAppObjectInfo, 5, Bytes().U32(0x1234).U32(3)).Fail(HXAPI_SERVER_INVALID_TARGET, L"Gone");
+  server.Expect(kGetAppObjectInfo, kTarget, Bytes().U32(kProcess).U32(APP_OBJ_TYPE_FIBER | APP_OBJ_TYPE_ULT))
+      .Fail(HXAPI_SERVER_INVALID_TARGET, L"Gone");
   IAppObjectInfo* info = nullptr;
-  EXPECT_THAT(process->get_ApplicationObjectInfo(&info), Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(com::Query<IProcess2>(process.Get())->get_ApplicationObjectInfo(&info), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(nullptr, info);
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Gone", TakeErrorText());
-}
-
-TEST_F(ProcessMembersTest, AProcessWithoutALinkSendsNothing) {
-  const auto orphan = com::Make<CHXZVProcess>(qv::ProcessId{0x1234}, 5, nullptr);
-  com::Variant array;
-  EXPECT_EQ(E_UNEXPECTED, orphan->get_SyncPrimitives(array.Receive()));
-  IAppObjectInfo* info = nullptr;
-  EXPECT_EQ(E_UNEXPECTED, orphan->ApplicationObjects(1, &info));
-  EXPECT_EQ(E_UNEXPECTED, orphan->get_ApplicationObjectInfo(&info));
-  EXPECT_FALSE(TakeErrorText().empty());
-  EXPECT_TRUE(server.Requests().empty());
 }
 
 }  // namespace

@@ -1,21 +1,20 @@
-// The thread object's AddressSanitizer report: which thread counts, where its report lies, and what is refused.
+// The thread object's AddressSanitizer report through the DLL: which thread counts, where its report lies, and what is
+// refused.
 
-#include "linked_fixture.h"
-#include "object_reading.h"
-#include "objects/sanitizer/error_objects.h"
+#include "objects/object_reading.h"
+#include "process_fixture.h"
 #include "support/report_buffer.h"
 
 namespace {
 
-constexpr uint32_t kGetThreadInfoSnapshot = 0x184BEBD9;  // Process id; answered with a list of thread records.
-constexpr uint32_t kGetMemory = 0x12FAF61E;              // Process id, address u64, size u32; answered with bytes.
+constexpr uint32_t kGetMemory = 0x12FAF61E;  // Process id, address u64, size u32; answered with bytes.
 
 constexpr uint32_t kAsanAssert = 0xA0028324;
 constexpr uint32_t kAsanFatalAssert = 0xA0020325;
-constexpr uint32_t kProcess = 0x20, kThread = 0x10, kTarget = 5;
+constexpr uint32_t kThread = 0x10;
 
 // One thread record, with no optional field present.
-Bytes ThreadRecord(uint32_t tid, uint32_t state, uint32_t reason, const std::vector<uint64_t>& extra) {
+Bytes SanitizerThread(uint32_t tid, uint32_t state, uint32_t reason, const std::vector<uint64_t>& extra) {
   Bytes bytes = Bytes().U32(tid).String("worker").U32(state).U32(0).U64(0x7F000000).U64(0x10000);
   bytes.U32(1).U32(2).U32(3).U32(4);         // Priority.
   bytes.U32(reason).U32(0).U64(0x99);        // Stop reason.
@@ -46,19 +45,23 @@ Bytes GenericReport() {
       .bytes();
 }
 
-class ThreadSanitizerTest : public LinkedObjectTest {
+class ThreadSanitizerTest : public ProcessApiTest {
  protected:
-  com::Ptr<CHXZVThread> thread = Thread(kProcess, kThread, kTarget);
+  // The snapshot that the decoding asks for first, of the thread's process on its target.
+  StandInServer::Expectation& ExpectThreads() {
+    return server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess));
+  }
+
+  com::Ptr<IThread2> thread = com::Query<IThread2>(ThreadOf(process.Get(), kProcess, kThread).Get());
 };
 
 TEST_F(ThreadSanitizerTest, TheReportOfTheStoppedThreadIsReadAndDecoded) {
   const Bytes report = GenericReport();
   const auto size = static_cast<uint32_t>(report.size());
   // The same thread while running, and another thread that stopped, are passed over.
-  server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess))
-      .Reply(Snapshot({ThreadRecord(kThread, TDS_RUNNING, kAsanAssert, {0x1000, 8}),
-                       ThreadRecord(kThread + 1, TDS_INHIBITED, kAsanAssert, {0x2000, 8}),
-                       ThreadRecord(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, size, 0xFF})}));
+  ExpectThreads().Reply(Snapshot({SanitizerThread(kThread, TDS_RUNNING, kAsanAssert, {0x1000, 8}),
+                                  SanitizerThread(kThread + 1, TDS_INHIBITED, kAsanAssert, {0x2000, 8}),
+                                  SanitizerThread(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, size, 0xFF})}));
   server.Expect(kGetMemory, kTarget, Bytes().U32(kProcess).U64(0x7000).U32(size)).Reply(Memory(report));
 
   com::Ptr<IASanErrorDescription> description;
@@ -81,8 +84,7 @@ TEST_F(ThreadSanitizerTest, TheReportOfTheStoppedThreadIsReadAndDecoded) {
 TEST_F(ThreadSanitizerTest, AFatalAssertCountsToo) {
   const Bytes report = GenericReport();
   const auto size = static_cast<uint32_t>(report.size());
-  server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess))
-      .Reply(Snapshot({ThreadRecord(kThread, TDS_INHIBITED, kAsanFatalAssert, {0x7000, size})}));
+  ExpectThreads().Reply(Snapshot({SanitizerThread(kThread, TDS_INHIBITED, kAsanFatalAssert, {0x7000, size})}));
   server.Expect(kGetMemory, kTarget, Bytes().U32(kProcess).U64(0x7000).U32(size)).Reply(Memory(report));
   com::Ptr<IASanErrorDescription> description;
   EXPECT_EQ(S_OK, thread->DecodeASanError(description.GetAddressOf()));
@@ -96,14 +98,14 @@ TEST_F(ThreadSanitizerTest, ThreadsThatLeftNoReportAreRefusedBeforeMemoryIsRead)
   };
   const Case kCases[] = {
       {"no thread", Snapshot({}), E_UNEXPECTED},
-      {"a running thread", Snapshot({ThreadRecord(kThread, TDS_RUNNING, kAsanAssert, {0x7000, 64})}), E_UNEXPECTED},
-      {"another stop", Snapshot({ThreadRecord(kThread, TDS_INHIBITED, 0xA0020001, {0x7000, 64})}),
+      {"a running thread", Snapshot({SanitizerThread(kThread, TDS_RUNNING, kAsanAssert, {0x7000, 64})}), E_UNEXPECTED},
+      {"another stop", Snapshot({SanitizerThread(kThread, TDS_INHIBITED, 0xA0020001, {0x7000, 64})}),
        static_cast<HRESULT>(HXAPI_ERR_NO_ASAN_EXCEPTION)},
-      {"one extra value", Snapshot({ThreadRecord(kThread, TDS_INHIBITED, kAsanFatalAssert, {0x7000})}),
+      {"one extra value", Snapshot({SanitizerThread(kThread, TDS_INHIBITED, kAsanFatalAssert, {0x7000})}),
        static_cast<HRESULT>(HXAPI_ERR_INVALID_ASAN_BUFFER)},
   };
   for (const auto& [what, snapshot, expected] : kCases) {
-    server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess)).Reply(snapshot);
+    ExpectThreads().Reply(snapshot);
     IASanErrorDescription* description = nullptr;
     EXPECT_EQ(expected, thread->DecodeASanError(&description)) << what;
     EXPECT_EQ(nullptr, description);
@@ -114,8 +116,7 @@ TEST_F(ThreadSanitizerTest, ThreadsThatLeftNoReportAreRefusedBeforeMemoryIsRead)
 
 TEST_F(ThreadSanitizerTest, AReportOfTheWrongSizeOrFormIsRefused) {
   // The request carries the low 32 bits of the size; the 16 bytes that come are not the whole report.
-  server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess))
-      .Reply(Snapshot({ThreadRecord(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, 0x100000010})}));
+  ExpectThreads().Reply(Snapshot({SanitizerThread(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, 0x100000010})}));
   server.Expect(kGetMemory, kTarget, Bytes().U32(kProcess).U64(0x7000).U32(0x10)).Reply(Memory(Bytes().Zeros(16)));
   IASanErrorDescription* description = nullptr;
   EXPECT_THAT(thread->DecodeASanError(&description), Is(HXAPI_ERR_INVALID_ASAN_BUFFER));
@@ -124,8 +125,7 @@ TEST_F(ThreadSanitizerTest, AReportOfTheWrongSizeOrFormIsRefused) {
   // Bytes of the right size that do not decode.
   Bytes broken = GenericReport();
   broken[0] = 2;
-  server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess))
-      .Reply(Snapshot({ThreadRecord(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, broken.size()})}));
+  ExpectThreads().Reply(Snapshot({SanitizerThread(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, broken.size()})}));
   server.Expect(kGetMemory, kTarget, Bytes().U32(kProcess).U64(0x7000).U32(static_cast<uint32_t>(broken.size())))
       .Reply(Memory(broken));
   EXPECT_THAT(thread->DecodeASanError(&description), Is(HXAPI_ERR_INVALID_ASAN_BUFFER));
@@ -133,27 +133,25 @@ TEST_F(ThreadSanitizerTest, AReportOfTheWrongSizeOrFormIsRefused) {
 }
 
 TEST_F(ThreadSanitizerTest, FailuresOfTheServerAreReportedWithItsText) {
-  server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess)).Fail(HXAPI_SERVER_INVALID_TARGET, L"Lost");
+  ExpectThreads().Fail(HXAPI_SERVER_INVALID_TARGET, L"Lost");
   IASanErrorDescription* description = nullptr;
   EXPECT_THAT(thread->DecodeASanError(&description), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Lost", TakeErrorText());
 
-  server.Expect(kGetThreadInfoSnapshot, kTarget, Bytes().U32(kProcess))
-      .Reply(Snapshot({ThreadRecord(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, 64})}));
+  ExpectThreads().Reply(Snapshot({SanitizerThread(kThread, TDS_INHIBITED, kAsanAssert, {0x7000, 64})}));
   server.Expect(kGetMemory, kTarget, Bytes().U32(kProcess).U64(0x7000).U32(64))
       .Fail(HXAPI_SERVER_INVALID_TARGET, L"Unreadable");
   EXPECT_THAT(thread->DecodeASanError(&description), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Unreadable", TakeErrorText());
+  EXPECT_EQ(nullptr, description);
 }
 
-TEST_F(ThreadSanitizerTest, ANullOutPointerOrAMissingLinkSendsNothing) {
+TEST_F(ThreadSanitizerTest, ANullOutPointerSendsNothing) {
+  const size_t snapshots = server.RequestCount(kGetThreadInfoSnapshot);
   EXPECT_EQ(E_POINTER, thread->DecodeASanError(nullptr));
   EXPECT_FALSE(TakeErrorText().empty());
-  IASanErrorDescription* description = nullptr;
-  EXPECT_EQ(E_UNEXPECTED, com::Make<CHXZVThread>(qv::ProcessId{kProcess}, qv::ThreadId{kThread}, kTarget, nullptr)
-                              ->DecodeASanError(&description));
-  EXPECT_FALSE(TakeErrorText().empty());
-  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(snapshots, server.RequestCount(kGetThreadInfoSnapshot));
+  EXPECT_EQ(0u, server.RequestCount(kGetMemory));
 }
 
 }  // namespace
