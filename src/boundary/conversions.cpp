@@ -71,23 +71,22 @@ void ObjectArray::Store(size_t index, com::Ptr<IDispatch> object) {
 
 namespace detail {
 
-std::vector<com::Ptr<IDispatch>> ObjectsOf(const VARIANT& in) {
-  const VARTYPE element_type = in.vt == (VT_ARRAY | VT_VARIANT) ? VT_VARIANT : VT_DISPATCH;
-  const com::ArrayView view(in, element_type);
-  std::vector<com::Ptr<IDispatch>> objects;
-  const auto take = [&](IDispatch* object) {
-    if (!object) com::Throw(E_INVALIDARG);
-    objects.emplace_back(object);
-  };
-  if (element_type == VT_DISPATCH) {
-    for (IDispatch* object : view.elements<IDispatch*>()) take(object);
+ObjectElements::ObjectElements(const VARIANT& in)
+    : variants_(in.vt == (VT_ARRAY | VT_VARIANT)),
+      view_(in, variants_ ? VT_VARIANT : VT_DISPATCH),
+      count_(variants_ ? view_.elements<VARIANT>().size() : view_.elements<IDispatch*>().size()) {}
+
+IDispatch* ObjectElements::operator[](size_t index) const {
+  IDispatch* object = nullptr;
+  if (variants_) {
+    const VARIANT& element = view_.elements<VARIANT>()[index];
+    if (element.vt != VT_DISPATCH) com::Throw(E_INVALIDARG);
+    object = element.pdispVal;
   } else {
-    for (const VARIANT& element : view.elements<VARIANT>()) {
-      if (element.vt != VT_DISPATCH) com::Throw(E_INVALIDARG);
-      take(element.pdispVal);
-    }
+    object = view_.elements<IDispatch*>()[index];
   }
-  return objects;
+  if (!object) com::Throw(E_INVALIDARG);
+  return object;
 }
 
 }  // namespace detail

@@ -38,6 +38,7 @@ void CHXZVPrivateAPI::OnNotification(const std::shared_ptr<CNotification>& notif
   if (const auto route = Routes().find(type_id); route != Routes().end()) route->second(*this, notification);
 
   // The server sinks have heard of the deletion first; the target's registrations go without cancel requests.
+  if (type_id != CTargetDeletedNotification::kId) return;
   if (const auto deleted = std::dynamic_pointer_cast<const CTargetDeletedNotification>(notification)) {
     RemoveTarget(deleted->Handle);
   }

@@ -12,14 +12,18 @@
 
 #include "boundary/out.h"
 #include "com/object.h"
+#include "com/recycled.h"
 
 namespace qv {
 
 // Every event object of one notification shares it, and nothing changes it, so the getters take no lock and may be
 // called on any thread, also long after the delivery. Getters set no error information. An event whose properties make
 // objects that talk to the server also takes the private API object, as a second argument of its constructor.
+//
+// One is made for each sink of each notification, on the notification thread while the read thread makes the next
+// notifications, so their blocks are recycled rather than taken from the heap each time.
 template <class Notification, class... Interfaces>
-class EventObject : public com::Object<Interfaces...> {
+class EventObject : public com::Object<Interfaces...>, public com::Recycled {
  public:
   explicit EventObject(std::shared_ptr<const Notification> notification) : notification_(std::move(notification)) {}
 

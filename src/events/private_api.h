@@ -184,7 +184,7 @@ void CHXZVPrivateAPI::UnadviseAndCancel(const void* sink, uint32_t target) {
 template <class Family, class Each>
 void CHXZVPrivateAPI::ForEachClient(uint32_t target, Each each) {
   EventClientRegistry<Family>& registry = Registry<Family>();
-  typename EventClientRegistry<Family>::Clients clients;  // Released after the lock, since it may hold the last ones.
+  typename EventClientRegistry<Family>::FewClients clients;  // Released after the lock: it may hold the last ones.
   const std::lock_guard family(registry.family_lock());
   clients = registry.ClientsOf(target);
   for (const auto& client : clients) each(*client);

@@ -1,6 +1,7 @@
 // The registered sinks of one event family, by target handle.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +29,8 @@ class EventClientRegistry {
   using Client = CZVEventNotifyClient<Family>;
   using ClientPtr = std::shared_ptr<const Client>;
   using Clients = std::vector<ClientPtr>;
+  // Without an allocation for the few sinks that a target has: a delivery takes them for each notification.
+  using FewClients = boost::container::small_vector<ClientPtr, 4>;
 
   com::RecursiveMutex& family_lock() { return family_lock_; }
 
@@ -80,9 +83,9 @@ class EventClientRegistry {
   }
 
   // In registration order.
-  Clients ClientsOf(uint32_t target) const {
+  FewClients ClientsOf(uint32_t target) const {
     std::lock_guard lock(map_lock_);
-    Clients found;
+    FewClients found;
     const auto [first, last] = clients_.equal_range(target);
     for (auto entry = first; entry != last; ++entry) found.push_back(entry->second);
     return found;

@@ -72,13 +72,17 @@ eTransportStatus CConnection::WaitForResponseUntil(CResponse& response, uint32_t
 void CConnection::ReadThreadProc() {
   Log(kLogTraffic, L"Started read thread 0x", std::hex, GetCurrentThreadId());
   bool goes_on = true;
-  while (goes_on && channel_.BeginRead()) {
+  for (;;) {
+    // A burst of notifications goes to the notification thread in one piece, and none waits while this one waits.
+    if (!channel_.HasWholeFrame()) HandOnNotifications();
+    if (!goes_on || !channel_.BeginRead()) break;
     // Readers report bad input by their result, so an exception is a lack of memory. The message is lost then, and
     // only the end of the connection can release a caller that waits for it.
     if (!RunAndLogException([&] { goes_on = ReadMessage(); })) goes_on = false;
     channel_.EndRead();
   }
   const DWORD error = GetLastError();
+  HandOnNotifications();
   Log(kLogTraffic, L"Exited read thread 0x", std::hex, GetCurrentThreadId(), L" LastError: ", std::dec, error);
 
   // The link is down before anybody hears of it, so that an immediate retry reconnects.
@@ -91,7 +95,11 @@ void CConnection::ReadThreadProc() {
 bool CConnection::ReadMessage() {
   uint32_t kind = 0;
   if (!ReadField(channel_, kind)) return false;
-  if (kind == kResponseKind) return ReadResponse() || FailUnreadableResponse();
+  if (kind == kResponseKind) {
+    // What arrived before an answer is queued before its caller goes on.
+    HandOnNotifications();
+    return ReadResponse() || FailUnreadableResponse();
+  }
   if (kind == kNotificationKind) ReadNotification();
   return true;
 }
@@ -130,7 +138,13 @@ void CConnection::ReadNotification() {
   uint32_t type_id = 0;
   if (!ReadField(channel_, type_id)) return;
   std::shared_ptr<CNotification> notification = CreateNotification(type_id);
-  if (notification && notification->Read(channel_)) listener_.on_notification(std::move(notification));
+  if (notification && notification->Read(channel_)) arrived_.push_back(std::move(notification));
+}
+
+void CConnection::HandOnNotifications() {
+  if (arrived_.empty()) return;
+  RunAndLogException([&] { listener_.on_notifications(arrived_); });
+  arrived_.clear();
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "link/deadline.h"
 #include "link/ipc_channel.h"
@@ -33,7 +34,9 @@ class CConnection {
  public:
   // Both run on the read thread and must not wait for the server.
   struct Listener {
-    std::function<void(std::shared_ptr<CNotification>)> on_notification;
+    // Gets the notifications that arrived together, in order, and may take them out of the vector. A notification is
+    // held back only while the next frame is already at hand.
+    std::function<void(std::vector<std::shared_ptr<CNotification>>&)> on_notifications;
     // Called once: after IsOpen has turned false, and before the waiting callers fail.
     std::function<void()> on_ended;
   };
@@ -73,11 +76,13 @@ class CConnection {
   // False when the response cannot be read.
   bool ReadResponse();
   void ReadNotification();
+  void HandOnNotifications();
 
   std::atomic<uint32_t>& request_counter_;
   const Listener listener_;
   CIPCChannel channel_;
   CResponseStore responses_;
+  std::vector<std::shared_ptr<CNotification>> arrived_;  // For the read thread: read, and not yet handed on.
   CThread read_thread_;
 };
 

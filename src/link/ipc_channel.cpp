@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/numeric/conversion/cast.hpp>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -81,6 +82,14 @@ bool CIPCChannel::BeginRead(Deadline deadline) {
   FrameHeader header;
   return !aborted_ && pipe_.Read(&header, sizeof header, deadline) && header.Marker == 0 &&
          ReadBody(header.BodyLength, deadline);
+}
+
+bool CIPCChannel::HasWholeFrame() const {
+  const std::span<const uint8_t> ahead = pipe_.ReadAhead();
+  FrameHeader header;
+  if (ahead.size() < sizeof header) return false;
+  std::memcpy(&header, ahead.data(), sizeof header);
+  return ahead.size() - sizeof header >= header.BodyLength;
 }
 
 bool CIPCChannel::ReadBody(size_t length, Deadline deadline) {

@@ -66,6 +66,9 @@ class CIPCChannel {
   // Waits for one whole frame and makes its body the current one. After a failure the channel is of no more use.
   bool BeginRead(Deadline deadline = kNoDeadline);
 
+  // True when the next frame has arrived whole, so that BeginRead will not wait. For the reading thread.
+  bool HasWholeFrame() const;
+
   // False, with nothing taken, when fewer than `count` bytes of the current body are left.
   bool ReadBytes(void* destination, size_t count) { return receive_buffer_.Read(destination, count); }
   uint32_t BytesLeft() const { return static_cast<uint32_t>(receive_buffer_.Available()); }

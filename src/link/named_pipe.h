@@ -34,6 +34,9 @@ class CNamedPipe {
   bool Read(void* destination, size_t count, Deadline deadline);
   bool Write(const void* source, size_t count, Deadline deadline);
 
+  // What has been read ahead and not yet taken by Read: the next bytes of the stream. For the reading thread.
+  std::span<const uint8_t> ReadAhead() const { return unread_; }
+
  private:
   // One pipe operation each. They return the bytes moved, which is 0 only on failure.
   size_t ReadSome(uint8_t* destination, size_t limit, Deadline deadline);

@@ -143,12 +143,11 @@ eTransportStatus CHXPrivateAPI::OpenConnection() {
   const eTransportStatus status = AskForPrivatePipe(timings_, close_event_.get(), nonce, reply);
   if (status != TRANSPORT_OK) return status;
 
-  CConnection::Listener listener{
-      .on_notification = [this](auto notification) { QueueNotification(std::move(notification)); },
-      .on_ended =
-          [this] {
-            if (!closed_) OnServerConnectionLost();
-          }};
+  CConnection::Listener listener{.on_notifications = [this](auto& notifications) { QueueNotifications(notifications); },
+                                 .on_ended =
+                                     [this] {
+                                       if (!closed_) OnServerConnectionLost();
+                                     }};
   auto connection = std::make_shared<CConnection>(request_counter_, std::move(listener));
   if (reply.PrivatePipeName.empty() ||
       !connection->Open(reply.PrivatePipeName, timings_.free_pipe, close_event_.get())) {
@@ -218,16 +217,33 @@ eTransportStatus CHXPrivateAPI::Send(uint32_t target, const CRequest& request) {
 }
 
 bool CHXPrivateAPI::QueueNotification(std::shared_ptr<CNotification> notification) {
-  return notifications_->Push({weak_from_this(), std::move(notification)});
+  std::vector<std::shared_ptr<CNotification>> one;
+  one.push_back(std::move(notification));
+  return QueueNotifications(one);
+}
+
+bool CHXPrivateAPI::QueueNotifications(std::vector<std::shared_ptr<CNotification>>& notifications) {
+  std::vector<QueuedNotification> queued;
+  queued.reserve(notifications.size());
+  const std::weak_ptr<CHXPrivateAPI> receiver = weak_from_this();
+  for (auto& notification : notifications) queued.push_back({receiver, std::move(notification)});
+  notifications.clear();
+  return notifications_->Push(queued);
 }
 
 void CHXPrivateAPI::NotificationThreadProc(NotificationQueue& queue) {
   Log(kLogTraffic, L"Started notification thread 0x", std::hex, GetCurrentThreadId());
-  while (const auto queued = queue.Pop()) {
-    // This may turn out to be the last reference: the object is then destroyed here, which stops the queue.
-    if (const auto receiver = queued->receiver.lock()) {
-      RunAndLogException([&] { receiver->OnNotification(queued->notification); });
+  std::vector<QueuedNotification> batch;
+  while (queue.PopAll(batch)) {
+    for (const QueuedNotification& queued : batch) {
+      // Stopping drops what was taken together with the notification just delivered, too.
+      if (queue.IsStopped()) break;
+      // This may turn out to be the last reference: the object is then destroyed here, which stops the queue.
+      if (const auto receiver = queued.receiver.lock()) {
+        RunAndLogException([&] { receiver->OnNotification(queued.notification); });
+      }
     }
+    batch.clear();
   }
   Log(kLogTraffic, L"Exited notification thread 0x", std::hex, GetCurrentThreadId());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "com/handle.h"
 #include "com/sync.h"
@@ -82,6 +83,9 @@ class CHXPrivateAPI : public std::enable_shared_from_this<CHXPrivateAPI> {
 
   // Queues a notification for OnNotification. False after Shutdown.
   bool QueueNotification(std::shared_ptr<CNotification> notification);
+
+  // The same for notifications that arrived together, in order; `notifications` is empty afterwards.
+  bool QueueNotifications(std::vector<std::shared_ptr<CNotification>>& notifications);
 
   // On the notification thread, one at a time and in order, with no lock of the link held. The object stays alive
   // throughout, whatever references are dropped meanwhile. An exception is logged and goes no further.

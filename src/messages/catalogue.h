@@ -37,9 +37,12 @@ class Catalogue {
     (std::make_integer_sequence<int, End>{});
   }
 
-  // A new message of the class with this id, or an empty pointer.
+  // A new message of the class with this id, or an empty pointer. With `kOneBlock` the message and the count of its
+  // shared pointers are one allocation, for classes that are made often; that costs a control block class for each
+  // message class to compile.
+  template <bool kOneBlock = false>
   static std::shared_ptr<Base> Create(uint32_t id) {
-    static constexpr auto kRows = SortedRows();
+    static constexpr auto kRows = SortedRows<kOneBlock>();
     static_assert(std::ranges::adjacent_find(kRows, {}, &Row::id) == kRows.end(), "two classes have one id");
     const auto row = std::ranges::lower_bound(kRows, id, {}, &Row::id);
     return row != kRows.end() && row->id == id ? row->create() : nullptr;
@@ -48,7 +51,7 @@ class Catalogue {
  private:
   struct Row {
     uint32_t id;
-    std::unique_ptr<Base> (*create)();
+    std::shared_ptr<Base> (*create)();
   };
 
   template <class Class, class Visitor>
@@ -56,10 +59,13 @@ class Catalogue {
     if constexpr (std::is_base_of_v<Base, Class>) visit(std::type_identity<Class>{});
   }
 
-  // Not make_shared, whose control block for each class would more than double the time that this takes to compile.
-  template <class Class>
-  static std::unique_ptr<Base> Make() {
-    return std::unique_ptr<Base>(new Class);
+  template <class Class, bool kOneBlock>
+  static std::shared_ptr<Base> Make() {
+    if constexpr (kOneBlock) {
+      return std::make_shared<Class>();
+    } else {
+      return std::unique_ptr<Base>(new Class);
+    }
   }
 
   static constexpr size_t Count() {
@@ -68,10 +74,11 @@ class Catalogue {
     return count;
   }
 
+  template <bool kOneBlock>
   static constexpr auto SortedRows() {
     std::array<Row, Count()> rows{};
     size_t next = 0;
-    ForEach([&]<class Class>(std::type_identity<Class>) { rows[next++] = {Class::kId, &Make<Class>}; });
+    ForEach([&]<class Class>(std::type_identity<Class>) { rows[next++] = {Class::kId, &Make<Class, kOneBlock>}; });
     std::ranges::sort(rows, {}, &Row::id);
     return rows;
   }

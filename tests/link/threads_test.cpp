@@ -1,6 +1,11 @@
 #include <bit>
+#include <mutex>
 #include <numeric>
+#include <span>
+#include <vector>
 
+#include "com/sync.h"
+#include "link/deadline.h"
 #include "link/event.h"
 #include "link_fixture.h"
 
@@ -34,6 +39,37 @@ TEST_F(LinkTest, NotificationsComeInOrderAndNeitherASlowNorAThrowingHandlerStops
   lost.get_future().wait();
   EXPECT_EQ(sent, targets);
   link->Disconnect();
+}
+
+TEST_F(LinkTest, NotificationsThatHaveArrivedWholeDoNotWaitForTheRestOfTheStream) {
+  com::Mutex mutex;
+  com::Condition changed;
+  std::vector<uint32_t> targets;
+  link->on_notification = [&](const CNotification& notification) {
+    {
+      std::lock_guard lock(mutex);
+      targets.push_back(notification.TargetHandle);
+    }
+    changed.notify_all();
+  };
+  const auto delivered = [&](size_t count) {
+    std::unique_lock lock(mutex);
+    return changed.wait_until(lock, DeadlineAfter(kTestPatience), [&] { return targets.size() >= count; });
+  };
+  ASSERT_EQ(TRANSPORT_OK, link->Connect());
+
+  // Many frames in one piece, the last of them cut short.
+  std::vector<uint32_t> sent(2001);
+  std::iota(sent.begin(), sent.end(), 0);
+  Bytes burst;
+  for (const uint32_t target : sent) burst.Raw(stand_in::Frame(stand_in::NotificationBody(kConnectEvent, target)));
+  const size_t cut = burst.size() - 5;
+  server.SendRaw(Bytes(std::span(burst).first(cut)));
+  ASSERT_TRUE(delivered(2000));
+  server.SendRaw(Bytes(std::span(burst).subspan(cut)));
+  ASSERT_TRUE(delivered(2001));
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(sent, targets);
 }
 
 TEST_F(LinkTest, AHandlerMayDropTheLastReference) {

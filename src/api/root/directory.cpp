@@ -10,8 +10,10 @@ namespace {
 
 // The rules of the client's array, read through their properties; nothing is sent when one cannot be read.
 std::vector<qv::TargetFindRule> ReadRules(const VARIANT& array) {
+  const auto objects = qv::VariantToInterfaceVector<ITargetFindRule>(array);
   std::vector<qv::TargetFindRule> rules;
-  for (const auto& rule : qv::VariantToInterfaceVector<ITargetFindRule>(array)) {
+  rules.reserve(objects.size());
+  for (const auto& rule : objects) {
     qv::TargetFindRule& read = rules.emplace_back();
     com::Check(rule->get_StartAddress(&read.StartAddress));
     com::Check(rule->get_EndAddress(&read.EndAddress));
