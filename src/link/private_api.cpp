@@ -103,9 +103,18 @@ eTransportStatus CHXPrivateAPI::Connect() {
     return state.IsOpen() ? TRANSPORT_OK : TRANSPORT_SERVER_CONNECTION_ERROR;
   }
 
+  const uint64_t ended = connects_ended_;
   std::lock_guard lock(connect_mutex_);
   if (IsConnected()) return TRANSPORT_OK;
+  // Otherwise every caller in line would make its five attempts in turn, and the last would wait for all of them.
+  if (connects_ended_ != ended && last_connect_ != TRANSPORT_OK) return last_connect_;
   const ConnectingScope scope(*this);
+  last_connect_ = ConnectInAttempts();
+  ++connects_ended_;
+  return last_connect_;
+}
+
+eTransportStatus CHXPrivateAPI::ConnectInAttempts() {
   std::uniform_int_distribution pauses(timings_.shortest_pause.count(), timings_.longest_pause.count());
   for (int attempt = 1;; ++attempt) {
     const eTransportStatus status = ConnectOnce();

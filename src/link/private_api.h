@@ -39,8 +39,9 @@ class CHXPrivateAPI : public std::enable_shared_from_this<CHXPrivateAPI> {
  public:
   virtual ~CHXPrivateAPI();
 
-  // Finds or starts the server and connects, in up to five attempts; returns at once when the link is up. After a
-  // version mismatch the link is closed for good.
+  // Finds or starts the server and connects, in up to five attempts; returns at once when the link is up. A caller that
+  // waited for another caller's attempts, and saw them fail, fails with them: so no caller waits for more than the
+  // attempts in progress and its own. After a version mismatch the link is closed for good.
   eTransportStatus Connect();
 
   // Fails every waiting caller and calls no OnServerConnectionLost. A link that is up, or being connected, is closed
@@ -120,6 +121,7 @@ class CHXPrivateAPI : public std::enable_shared_from_this<CHXPrivateAPI> {
   static void NotificationThreadProc(NotificationQueue& queue);
 
   State GetState() const;
+  eTransportStatus ConnectInAttempts();
   eTransportStatus ConnectOnce();
   eTransportStatus EnsureServerRuns();
   eTransportStatus OpenConnection();
@@ -136,8 +138,10 @@ class CHXPrivateAPI : public std::enable_shared_from_this<CHXPrivateAPI> {
   std::atomic<bool> closed_ = false;
   const com::Handle close_event_;
 
-  com::Mutex connect_mutex_;  // Held over a whole Connect. Guards random_.
+  com::Mutex connect_mutex_;  // Held over a whole Connect. Guards random_ and last_connect_.
   std::mt19937 random_;
+  eTransportStatus last_connect_ = TRANSPORT_OK;  // How the latest Connect that made attempts ended.
+  std::atomic<uint64_t> connects_ended_ = 0;      // Those Connects, counted as they end.
 
   mutable com::Mutex state_mutex_;  // Guards state_; never held over a wait.
   State state_;

@@ -25,10 +25,14 @@ struct Delivery {
 // The calls of one or more sinks, in the order in which they came.
 class Deliveries {
  public:
+  // Without `keep`, the calls are only counted, and their events released at once: for runs too long to keep them.
+  explicit Deliveries(bool keep = true) : keep_(keep) {}
+
   void Add(Delivery delivery) {
     {
       std::lock_guard lock(mutex_);
-      calls_.push_back(std::move(delivery));
+      ++count_;
+      if (keep_) calls_.push_back(std::move(delivery));
     }
     changed_.notify_all();
   }
@@ -36,10 +40,15 @@ class Deliveries {
   // Fails the test, by throwing, when fewer than `count` calls come.
   std::vector<Delivery> WaitFor(size_t count) {
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_until(lock, qv::DeadlineAfter(kTestPatience), [&] { return calls_.size() >= count; })) {
-      throw std::runtime_error("Too few sink calls: " + std::to_string(calls_.size()));
+    if (!changed_.wait_until(lock, qv::DeadlineAfter(kTestPatience), [&] { return count_ >= count; })) {
+      throw std::runtime_error("Too few sink calls: " + std::to_string(count_));
     }
     return calls_;
+  }
+
+  size_t Count() const {
+    std::lock_guard lock(mutex_);
+    return count_;
   }
 
   std::vector<Delivery> Calls() const {
@@ -54,8 +63,10 @@ class Deliveries {
   }
 
  private:
+  const bool keep_;
   mutable com::Mutex mutex_;
   com::Condition changed_;
+  size_t count_ = 0;
   std::vector<Delivery> calls_;
 };
 

@@ -147,6 +147,24 @@ TEST_F(LinkTest, ManyCallersConnectOnceAndComeAfterTheRenewal) {
   EXPECT_EQ(1u, server.ConnectionCount());
 }
 
+// Otherwise each caller would make its five attempts in turn, and the last would wait for all of them.
+TEST_F(LinkTest, CallersThatWaitedForAttemptsThatFailedFailWithThem) {
+  std::atomic<int> handshakes = 0;
+  server.OnHandshake([&](Greeting& handshake) {
+    ++handshakes;
+    handshake.drop = true;
+  });
+  link = std::make_shared<TestLink>(LinkTimings{.shortest_pause = 200ms, .longest_pause = 200ms, .server_start = {}});
+  std::vector<std::future<HRESULT>> calls;
+  for (int i = 0; i < 8; ++i) calls.push_back(link->CallAsync(5));
+  for (auto& call : calls) EXPECT_THAT(call.get(), Is(HXAPI_NOT_CONNECTED));
+  // Five attempts of the first caller, and at most five more of one that came after they had failed.
+  EXPECT_LE(handshakes, 10);
+
+  server.OnHandshake(nullptr);
+  ExpectWorkingConnection(1);
+}
+
 TEST_F(LinkTest, RequestsFromOnServerConnectedNeverConnect) {
   server.Expect(kPowerStatus, 1).Drop();
   link->on_connected = [&] {

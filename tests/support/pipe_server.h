@@ -43,6 +43,7 @@ class Client {
     SendFrame(NotificationBody(type_id, target, payload));
   }
   void Drop() { pipe_.Close(); }
+  bool IsConnected() { return pipe_.IsConnected(); }
 
  private:
   friend class PipeServer;

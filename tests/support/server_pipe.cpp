@@ -1,6 +1,7 @@
 #include "support/server_pipe.h"
 
 #include <sddl.h>
+#include <winternl.h>
 
 #include <memory>
 #include <mutex>
@@ -89,6 +90,18 @@ void ServerPipe::Close() {
   std::lock_guard read_lock(read_mutex_);
   std::lock_guard write_lock(write_mutex_);
   pipe_.reset();
+}
+
+bool ServerPipe::IsConnected() {
+  // The pipe's own state, not what the thread that reads it has noticed so far.
+  constexpr ULONG kConnectedState = 3;
+  std::lock_guard lock(write_mutex_);
+  FILE_PIPE_LOCAL_INFORMATION information{};
+  IO_STATUS_BLOCK status{};
+  return pipe_ &&
+         NtQueryInformationFile(pipe_.get(), &status, &information, sizeof information, FilePipeLocalInformation) ==
+             0 &&
+         information.NamedPipeState == kConnectedState;
 }
 
 std::optional<DWORD> ServerPipe::Finish(BOOL completed, OVERLAPPED& operation, DWORD timeout_ms) {

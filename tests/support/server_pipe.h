@@ -33,6 +33,10 @@ class ServerPipe {
   // Returns when the handle is closed. What was written before can still be read by the client.
   void Close();
 
+  // True while a client has this end's other end open: not before it has come, nor once either end has closed it,
+  // however much of what it wrote is still to be read.
+  bool IsConnected();
+
   // For questions about the client, while nobody closes the pipe.
   HANDLE handle() const { return pipe_.get(); }
 
