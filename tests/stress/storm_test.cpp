@@ -170,7 +170,7 @@ class StormTest : public testing::Test {
     }
     server.BeforeEachAnswer([this](stand_in::Client& client) {
       std::unique_lock lock(server_random_mutex_);
-      if (server_random_() % 16 != 0) return;
+      if (server_random_() % 8 != 0) return;
       const News& news = AllNews()[server_random_() % AllNews().size()];
       const uint32_t target = news.of_root ? kNoTarget : server_random_() % kTargets + 1;
       lock.unlock();
@@ -304,6 +304,9 @@ class StormTest : public testing::Test {
     for (int index = 0; index <= kThreads; ++index) {
       std::fprintf(stderr, "  %s %d: %s\n", index < kThreads ? "thread" : "notification thread", index,
                    stages_[index].load());
+    }
+    for (const auto& faults : {tally_.faults(), server.Faults()}) {
+      for (const std::string& fault : faults) std::fprintf(stderr, "  Fault: %s\n", fault.c_str());
     }
     std::fflush(stderr);
     std::_Exit(3);
