@@ -73,7 +73,7 @@ Footprint SettledFootprint(const Footprint& before) {
   const auto deadline = qv::DeadlineAfter(kTestPatience);
   for (;;) {
     const Footprint now = MeasureFootprint();
-    if ((now.threads == before.threads && now.handles == before.handles) ||
+    if ((now.threads <= before.threads && now.handles <= before.handles) ||
         std::chrono::steady_clock::now() > deadline) {
       return now;
     }

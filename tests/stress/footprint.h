@@ -13,8 +13,9 @@ struct Footprint {
 
 Footprint MeasureFootprint();
 
-// Measures until threads and handles are as in `before`, or a while has passed: the threads of a connection, and the
-// handles they hold, may end a moment after the connection does.
+// Measures until threads and handles are no more than in `before`, or a while has passed: the threads of a connection,
+// and the handles they hold, may end a moment after the connection does. So `before` itself may still count one that
+// was ending; a leak shows as more, never as fewer.
 Footprint SettledFootprint(const Footprint& before);
 
 std::ostream& operator<<(std::ostream& stream, const Footprint& footprint);

@@ -39,8 +39,8 @@ size_t Setting(const char* name, size_t fallback) {
 void ExpectAsBefore(const Footprint& before, const std::string& after) {
   const Footprint now = SettledFootprint(before);
   std::cout << "Before: " << before << "; after " << after << ": " << now << std::endl;
-  EXPECT_EQ(before.threads, now.threads);
-  EXPECT_EQ(before.handles, now.handles);
+  EXPECT_LE(now.threads, before.threads);
+  EXPECT_LE(now.handles, before.handles);
   EXPECT_LE(now.private_bytes, before.private_bytes + kPrivateBytesSlack);
 }
 
