@@ -76,8 +76,8 @@ void Walker::Watch() {
 }
 
 void Walker::ForEachMember(const std::vector<Reached>& objects, size_t first,
-                           const std::function<void(IUnknown*, const Interface&, const Member&)>& call, size_t last) {
-  for (size_t next = first; next < std::min(objects.size(), last); ++next) {
+                           const std::function<void(IUnknown*, const Interface&, const Member&)>& call) {
+  for (size_t next = first; next < objects.size(); ++next) {
     // A copy: the list grows while the object is walked.
     const Reached reached = objects[next];
     for (const size_t index : reached.interfaces) {

@@ -50,7 +50,8 @@ class Walker : public Finder {
   // more, after its delivery. Gives the number of events taken.
   size_t TakeEvents();
 
-  // Keeps the object if it is of a kind not yet seen.
+  // Keeps the object if it is of a kind not yet seen, and, while Reach walks, walks it if the walk has not seen its
+  // kind.
   void Found(IUnknown* object) override;
   void Found(const VARIANT& value) override;
   com::Ptr<IUnknown> ObjectWith(const IID& iid) override;
@@ -74,16 +75,15 @@ class Walker : public Finder {
     Walker* walker = nullptr;  // Set while events are called in their delivery.
   };
 
-  // Those reached in one call of Reach, each kind once.
+  // What one walk of ReachFrom has reached, each kind once.
   struct Round {
     std::set<std::vector<size_t>> kinds;
     std::vector<Reached> objects;
   };
 
-  // Each member but Dispose of each of `objects`, from `first` to `last`, while the list grows.
+  // Each member but Dispose of each of `objects` from `first` on, while the list grows.
   void ForEachMember(const std::vector<Reached>& objects, size_t first,
-                     const std::function<void(IUnknown*, const Interface&, const Member&)>& call,
-                     size_t last = SIZE_MAX);
+                     const std::function<void(IUnknown*, const Interface&, const Member&)>& call);
   // Walks `roots` and what they hand out, each kind once, with sound calls.
   void ReachFrom(const std::vector<com::Ptr<IUnknown>>& roots);
   std::vector<com::Ptr<IUnknown>> DeliveredEvents();
