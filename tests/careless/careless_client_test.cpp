@@ -5,13 +5,16 @@
 //
 // Objects are reached as a client reaches them: every object that a call hands out, directly or in a VARIANT, is kept
 // if no object with the same interfaces was kept before, and walked in its turn. The stand-in server answers each
-// request in full while objects are reached; then, for the careless calls, in full, with every field empty, with a
-// failure, or with a mutation of the full answer. HEXVANE_SEED changes the mutations (default 1).
+// request in full while objects are reached, but so that every thread has stopped at a sanitizer report and every job
+// manager's section holds an item of each kind; objects are reached from the root, and from a thread again for each
+// further kind of report. Then, for the careless calls, it answers in full, with every field empty, with a failure, or
+// with a mutation of the full answer. HEXVANE_SEED changes the mutations (default 1). Every interface of the type
+// library but the sinks' must be reached.
 //
 // Event objects are reached through a sink of the client's own, advised for every family, while the server sends every
-// notification class to every target that requests have named: in full, or, as the careless calls are answered, with
-// every field empty, or mutated first. Each kind of event is called carelessly in its first delivery, and once more
-// after it.
+// notification class to every target that requests have named: in full, and then as the careless calls are answered,
+// in full, with every field empty, or mutated first. Each kind of event is called carelessly in its first delivery of
+// the second round, and once more after it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -27,6 +31,7 @@
 #include "careless/answers.h"
 #include "careless/walker.h"
 #include "support/mutator.h"
+#include "support/sanitizer_reports.h"
 
 namespace careless {
 namespace {
@@ -46,6 +51,7 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
   CarelessClientTest() {
     // The answers are made here, on the test's thread, where a failed check of the samples is reported.
     FullPayload(0);
+    ReachingPayload(0, {}, {});
     server.OnOtherRequests([this](const stand_in::Request& request) {
       Answer(request);
       // A mount is waited for until the target reports its end, as a real target does after answering.
@@ -60,7 +66,7 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
       case Answering::kFull: {
         std::lock_guard lock(mutex);
         targets.insert(request.target);
-        return request.Reply(FullPayload(request.command));
+        return request.Reply(Full(request));
       }
       case Answering::kEmpty:
         return request.Reply(EmptyPayload(request.command));
@@ -69,19 +75,58 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
       case Answering::kMutated: {
         // What a broken server might say: often unreadable, sometimes readable but strange.
         fuzz::Random random(fuzz::CaseSeed(seed, request.command, request.target, mutated++));
-        return request.Reply(Bytes(fuzz::Mutate(FullPayload(request.command), random)));
+        return request.Reply(Bytes(fuzz::Mutate(Full(request), random)));
       }
     }
   }
 
-  // Sends every notification class, as the answers are given (with a failure, in full), to every target that requests
-  // have named, once the walk has advised every sink; then lets the walk keep the events that its sink was given.
+  Bytes Full(const stand_in::Request& request) const {
+    return ReachingPayload(request.command, request.fields, reports[current_report.load()]);
+  }
+
+  // Reaches objects from the root, then, for each further kind of sanitizer report, from the threads, which read it.
+  void ReachEveryKind(Walker& walker) {
+    walker.Reach(root.Get());
+    // Else the walk would be given a thread of the client's own.
+    ASSERT_THAT(walker.Unreached(), testing::Not(testing::Contains("IThread2")));
+    const auto thread = walker.ObjectWith(__uuidof(IThread2));
+    for (size_t next = 1; next < reports.size(); ++next) {
+      current_report = next;
+      walker.Reach(thread.Get());
+    }
+  }
+
+  // Sends every notification class to every target that requests have named: first in full, but for the end of a
+  // target, which would end its registrations, and reaches what the events hand out; then every class, as the answers
+  // are given (with a failure, in full), while each kind of event is called carelessly in its delivery, and lets the
+  // walk keep these events.
   void DeliverEveryEvent(Walker& walker, Answering kind) {
     walker.AdviseEverySink();
-    const size_t calls = walker.calls();
     auto notifications = Notifications();
-    std::stable_partition(notifications.begin(), notifications.end(),
-                          [](const NotificationSample& notification) { return notification.id != kTargetDeleted; });
+    const auto ends =
+        std::stable_partition(notifications.begin(), notifications.end(),
+                              [](const NotificationSample& notification) { return notification.id != kTargetDeleted; });
+    Deliver({notifications.begin(), ends},
+            [](const NotificationSample& notification, uint32_t) { return std::vector<Bytes>{notification.full}; });
+    walker.ReachEvents();
+
+    const size_t calls = walker.calls();
+    walker.CallInDeliveries();
+    Deliver(notifications, [&](const NotificationSample& notification, uint32_t target) {
+      if (kind == Answering::kEmpty) return std::vector<Bytes>{notification.empty};
+      if (kind != Answering::kMutated) return std::vector<Bytes>{notification.full};
+      // A mutation that cannot be read is never delivered: the full one follows it, so that every kind is.
+      fuzz::Random random(fuzz::CaseSeed(seed, notification.id, target, 0));
+      return std::vector<Bytes>{Bytes(fuzz::Mutate(notification.full, random)), notification.full};
+    });
+    const size_t events = walker.TakeEvents();
+    std::printf("%zu events delivered, with %zu calls in their deliveries\n", events, walker.calls() - calls);
+  }
+
+  // Sends each of `notifications`, with each of the payloads that `payloads` gives for it, to every target that
+  // requests have named, and waits until they have been delivered.
+  void Deliver(const std::vector<NotificationSample>& notifications,
+               const std::function<std::vector<Bytes>(const NotificationSample&, uint32_t target)>& payloads) {
     std::set<uint32_t> named;
     {
       std::lock_guard lock(mutex);
@@ -89,12 +134,7 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
     }
     for (const NotificationSample& notification : notifications) {
       for (const uint32_t target : named) {
-        // A mutation that cannot be read is never delivered: the full one follows it, so that every kind is.
-        if (kind == Answering::kMutated) {
-          fuzz::Random random(fuzz::CaseSeed(seed, notification.id, target, 0));
-          server.Notify(notification.id, target, Bytes(fuzz::Mutate(notification.full, random)));
-        }
-        server.Notify(notification.id, target, kind == Answering::kEmpty ? notification.empty : notification.full);
+        for (const Bytes& payload : payloads(notification, target)) server.Notify(notification.id, target, payload);
       }
     }
     // The acknowledgement of a last line shows that every notification before it has been delivered.
@@ -105,9 +145,6 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
     auto& last = server.Expect(kAckConsoleOutput, kNobodysTarget).Reply();
     server.Notify(kConsoleOutput, kNobodysTarget, console->full);
     last.Wait();
-    const size_t events = walker.TakeEvents();
-    std::printf("%zu events delivered for %zu targets, with %zu calls in their deliveries\n", events, named.size(),
-                walker.calls() - calls);
   }
 
   // Objects are reached with full answers, whatever the answers to the careless calls.
@@ -115,6 +152,8 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
   std::mutex mutex;
   std::set<uint32_t> targets;  // Guarded by the mutex: those that requests have named while objects are reached.
   std::atomic<uint64_t> mutated = 0;
+  const std::vector<Bytes> reports = report::OneOfEveryKind();
+  std::atomic<size_t> current_report = 0;  // The one that the threads' memory holds.
   const uint64_t seed = [] {
     const char* value = std::getenv("HEXVANE_SEED");
     return value && *value ? std::strtoull(value, nullptr, 10) : 1;
@@ -130,20 +169,14 @@ com::Ptr<ITypeLib> LibraryTypes() {
 TEST_P(CarelessClientTest, EveryMemberOfEveryObjectSurvivesCarelessArguments) {
   const auto library = LibraryTypes();
   Walker walker(library.Get());
-  walker.Reach(root.Get());
+  ReachEveryKind(walker);
   DeliverEveryEvent(walker, GetParam());
   answering = GetParam();
   walker.CallCarelessly();
 
-  // A walk that stopped at the root would prove nothing.
-  for (const char* reached :
-       {"ITarget", "IProcess", "IThread", "IModule", "ITargetAddedEvent", "IConsoleOutputEvent", "IConnectEvent"}) {
-    EXPECT_THAT(walker.Unreached(), testing::Not(testing::Contains(reached)));
-  }
-  std::string unreached;
-  for (const std::string& name : walker.Unreached()) unreached += " " + name;
-  std::printf("%zu calls on %zu kinds of object; no object had:%s\n", walker.calls(), walker.KindCount(),
-              unreached.c_str());
+  // A kind that the walk did not reach is one whose members were not called.
+  EXPECT_THAT(walker.Unreached(), testing::IsEmpty());
+  std::printf("%zu calls on %zu kinds of object\n", walker.calls(), walker.KindCount());
   for (const auto& [result, count] : walker.results()) std::printf("  0x%08lX: %zu\n", result, count);
 }
 

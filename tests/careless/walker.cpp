@@ -75,11 +75,11 @@ void Walker::Watch() {
   }
 }
 
-void Walker::ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call,
-                           size_t last) {
-  for (size_t next = first; next < std::min(objects_.size(), last); ++next) {
+void Walker::ForEachMember(const std::vector<Reached>& objects, size_t first,
+                           const std::function<void(IUnknown*, const Interface&, const Member&)>& call) {
+  for (size_t next = first; next < objects.size(); ++next) {
     // A copy: the list grows while the object is walked.
-    const Reached reached = objects_[next];
+    const Reached reached = objects[next];
     for (const size_t index : reached.interfaces) {
       for (const Member& member : interfaces_[index].members) {
         if (member.name != "Dispose") call(reached.object.Get(), interfaces_[index], member);
@@ -88,10 +88,15 @@ void Walker::ForEachMember(size_t first, const std::function<void(IUnknown*, con
   }
 }
 
-void Walker::Reach(IUnknown* root) {
-  Found(root);
-  ForEachMember(
-      0, [&](IUnknown* object, const Interface& in, const Member& member) { Call(object, in, member, SIZE_MAX, 0); });
+void Walker::Reach(IUnknown* root) { ReachFrom({com::Ptr<IUnknown>(root)}); }
+
+void Walker::ReachFrom(const std::vector<com::Ptr<IUnknown>>& roots) {
+  round_.emplace();
+  for (const auto& root : roots) Found(root.Get());
+  ForEachMember(round_->objects, 0, [&](IUnknown* object, const Interface& in, const Member& member) {
+    Call(object, in, member, SIZE_MAX, 0);
+  });
+  round_.reset();
 }
 
 void Walker::CallCarelessly() {
@@ -99,9 +104,9 @@ void Walker::CallCarelessly() {
     CallEveryWay(object, in, member);
   };
   const size_t reached = objects_.size();
-  ForEachMember(0, every_way);
+  ForEachMember(objects_, 0, every_way);
   // What only careless calls handed out has yet to be reached.
-  ForEachMember(reached, [&](IUnknown* object, const Interface& in, const Member& member) {
+  ForEachMember(objects_, reached, [&](IUnknown* object, const Interface& in, const Member& member) {
     Call(object, in, member, SIZE_MAX, 0);
   });
   for (const Reached& object : objects_) {
@@ -118,31 +123,39 @@ bool Walker::IsSink(const IID& iid) const {
 }
 
 void Walker::AdviseEverySink() {
-  ForEachMember(0, [&](IUnknown* object, const Interface& in, const Member& member) {
+  ForEachMember(objects_, 0, [&](IUnknown* object, const Interface& in, const Member& member) {
     const bool takes_sink = std::any_of(member.parameters.begin(), member.parameters.end(), [&](const auto& parameter) {
       return parameter->Given() && IsSink(*parameter->Given());
     });
     if (takes_sink && !member.name.starts_with("Unadvise")) Call(object, in, member, SIZE_MAX, 0);
   });
+}
+
+std::vector<com::Ptr<IUnknown>> Walker::DeliveredEvents() {
+  std::vector<com::Ptr<IUnknown>> events;
+  std::lock_guard lock(deliveries_->mutex);
+  deliveries_->walker = nullptr;
+  events.swap(deliveries_->events);
+  return events;
+}
+
+void Walker::ReachEvents() { ReachFrom(DeliveredEvents()); }
+
+void Walker::CallInDeliveries() {
   std::lock_guard lock(deliveries_->mutex);
   deliveries_->walker = this;
 }
 
 void Walker::CallInDelivery(IUnknown* event) {
-  const size_t first = objects_.size();
   Found(event);
-  ForEachMember(
-      first, [&](IUnknown* object, const Interface& in, const Member& member) { CallEveryWay(object, in, member); },
-      first + 1);
+  std::vector<size_t> kind = KindOf(event);
+  if (kind.empty() || !called_in_delivery_.insert(kind).second) return;
+  ForEachMember({{event, std::move(kind)}}, 0,
+                [&](IUnknown* object, const Interface& in, const Member& member) { CallEveryWay(object, in, member); });
 }
 
 size_t Walker::TakeEvents() {
-  std::vector<com::Ptr<IUnknown>> events;
-  {
-    std::lock_guard lock(deliveries_->mutex);
-    deliveries_->walker = nullptr;
-    events.swap(deliveries_->events);
-  }
+  const auto events = DeliveredEvents();
   for (const auto& event : events) Found(event.Get());
   return events.size();
 }
@@ -250,8 +263,7 @@ void Walker::Invoke(IUnknown* object, const Interface& in, const Member& member,
   }
 }
 
-void Walker::Found(IUnknown* object) {
-  if (!object) return;
+std::vector<size_t> Walker::KindOf(IUnknown* object) const {
   std::vector<size_t> interfaces;
   for (size_t index = 0; index < interfaces_.size(); ++index) {
     // The client's own, which the library only calls.
@@ -262,7 +274,15 @@ void Walker::Found(IUnknown* object) {
       interfaces.push_back(index);
     }
   }
-  if (interfaces.empty() || !kinds_.insert(interfaces).second) return;
+  return interfaces;
+}
+
+void Walker::Found(IUnknown* object) {
+  if (!object) return;
+  std::vector<size_t> interfaces = KindOf(object);
+  if (interfaces.empty()) return;
+  if (round_ && round_->kinds.insert(interfaces).second) round_->objects.push_back({object, interfaces});
+  if (!kinds_.insert(interfaces).second) return;
   reached_interfaces_.insert(interfaces.begin(), interfaces.end());
   objects_.push_back({object, std::move(interfaces)});
 }

@@ -26,7 +26,10 @@ class Walker : public Finder {
   explicit Walker(ITypeLib* library);
   ~Walker();
 
-  // Reaches every kind of object that can be reached from `root`, with sound calls of every member.
+  // Reaches every kind of object that can be reached from `root`, with sound calls of every member. Called again, as
+  // the server answers otherwise, it walks every kind afresh, and keeps for the careless calls the kinds that it had
+  // not reached before: some are reached only through an object of a kind already reached, such as an error of each
+  // kind through a sanitizer report.
   void Reach(IUnknown* root);
   // Calls every member of every object reached, every careless way: through the vtable, and through IDispatch::Invoke
   // as a script would, without arguments, with one too many and with each argument of one of the kinds that a script
@@ -36,14 +39,19 @@ class Walker : public Finder {
 
   // Advises every sink that the objects reached take, through every member that takes one but Unadvise..., with the
   // walk's own sink: every call is given it for a sink, and it keeps every event it is given, as long as the library
-  // holds it. From then until TakeEvents, each event of a kind not seen before is called carelessly, every way, in its
-  // delivery, on the thread that delivers it: the test's thread leaves the walk alone meanwhile.
+  // holds it.
   void AdviseEverySink();
+  // Takes every event delivered so far, and reaches what they hand out as Reach does from its root.
+  void ReachEvents();
+  // From now until TakeEvents, each event of a kind not called in a delivery before is called carelessly, every way, in
+  // its delivery, on the thread that delivers it: the test's thread leaves the walk alone meanwhile.
+  void CallInDeliveries();
   // Ends the calls in deliveries, and takes every event delivered so far, so that CallCarelessly calls each kind once
   // more, after its delivery. Gives the number of events taken.
   size_t TakeEvents();
 
-  // Keeps the object if it is of a kind not yet seen.
+  // Keeps the object if it is of a kind not yet seen, and, while Reach walks, walks it if the walk has not seen its
+  // kind.
   void Found(IUnknown* object) override;
   void Found(const VARIANT& value) override;
   com::Ptr<IUnknown> ObjectWith(const IID& iid) override;
@@ -67,9 +75,20 @@ class Walker : public Finder {
     Walker* walker = nullptr;  // Set while events are called in their delivery.
   };
 
-  // Each member but Dispose of each object reached, from `first` to `last`, while the list grows.
-  void ForEachMember(size_t first, const std::function<void(IUnknown*, const Interface&, const Member&)>& call,
-                     size_t last = SIZE_MAX);
+  // What one walk of ReachFrom has reached, each kind once.
+  struct Round {
+    std::set<std::vector<size_t>> kinds;
+    std::vector<Reached> objects;
+  };
+
+  // Each member but Dispose of each of `objects` from `first` on, while the list grows.
+  void ForEachMember(const std::vector<Reached>& objects, size_t first,
+                     const std::function<void(IUnknown*, const Interface&, const Member&)>& call);
+  // Walks `roots` and what they hand out, each kind once, with sound calls.
+  void ReachFrom(const std::vector<com::Ptr<IUnknown>>& roots);
+  std::vector<com::Ptr<IUnknown>> DeliveredEvents();
+  // The indexes of the interfaces of the library that the object has, but the sinks'.
+  std::vector<size_t> KindOf(IUnknown* object) const;
   void CallInDelivery(IUnknown* event);
   bool IsSink(const IID& iid) const;
   void CallEveryWay(IUnknown* object, const Interface& in, const Member& member);
@@ -86,6 +105,8 @@ class Walker : public Finder {
   std::vector<Reached> objects_;
   std::set<std::vector<size_t>> kinds_;
   std::set<size_t> reached_interfaces_;
+  std::optional<Round> round_;  // While Reach walks.
+  std::set<std::vector<size_t>> called_in_delivery_;
   size_t calls_ = 0;
   std::map<HRESULT, size_t> results_;
 
