@@ -11,7 +11,9 @@
 namespace qv {
 namespace {
 
-constexpr size_t kReadAheadSize = 16 * 1024;
+// Each pipe operation is a call to whatever keeps the pipe, which a loaded machine makes wait: a stream is read in
+// pieces as large as a pipe's usual buffer.
+constexpr size_t kReadAheadSize = 64 * 1024;
 constexpr size_t kLargestOperation = 1 << 30;
 
 // WaitNamedPipe cannot be interrupted, so it is called for this long at a time.

@@ -232,27 +232,29 @@ bool CHXPrivateAPI::QueueNotification(std::shared_ptr<CNotification> notificatio
 }
 
 bool CHXPrivateAPI::QueueNotifications(std::vector<std::shared_ptr<CNotification>>& notifications) {
-  std::vector<QueuedNotification> queued;
-  queued.reserve(notifications.size());
-  const std::weak_ptr<CHXPrivateAPI> receiver = weak_from_this();
-  for (auto& notification : notifications) queued.push_back({receiver, std::move(notification)});
-  notifications.clear();
-  return notifications_->Push(queued);
+  std::vector<NotificationBatch> batch(1);
+  batch.front().receiver = weak_from_this();
+  batch.front().notifications.swap(notifications);
+  return notifications_->Push(batch);
 }
 
 void CHXPrivateAPI::NotificationThreadProc(NotificationQueue& queue) {
   Log(kLogTraffic, L"Started notification thread 0x", std::hex, GetCurrentThreadId());
-  std::vector<QueuedNotification> batch;
-  while (queue.PopAll(batch)) {
-    for (const QueuedNotification& queued : batch) {
-      // Stopping drops what was taken together with the notification just delivered, too.
-      if (queue.IsStopped()) break;
-      // This may turn out to be the last reference: the object is then destroyed here, which stops the queue.
-      if (const auto receiver = queued.receiver.lock()) {
-        RunAndLogException([&] { receiver->OnNotification(queued.notification); });
+  std::vector<NotificationBatch> batches;
+  while (queue.PopAll(batches)) {
+    for (NotificationBatch& batch : batches) {
+      for (std::shared_ptr<CNotification>& notification : batch.notifications) {
+        // Stopping drops what was taken together with the notification just delivered, too.
+        if (queue.IsStopped()) break;
+        // This may turn out to be the last reference: the object is then destroyed here, which stops the queue.
+        if (const auto receiver = batch.receiver.lock()) {
+          RunAndLogException([&] { receiver->OnNotification(notification); });
+        }
+        // Its block goes back at once, for the read thread to make one of the next notifications in.
+        notification.reset();
       }
     }
-    batch.clear();
+    batches.clear();
   }
   Log(kLogTraffic, L"Exited notification thread 0x", std::hex, GetCurrentThreadId());
 }

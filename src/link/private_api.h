@@ -102,11 +102,13 @@ class CHXPrivateAPI : public std::enable_shared_from_this<CHXPrivateAPI> {
   virtual void OnServerConnectionLost() {}
 
  private:
-  struct QueuedNotification {
+  // The notifications that arrived together, in order, with the object that receives them: a stream costs the two
+  // threads one reference to that object for each batch, not one for each notification.
+  struct NotificationBatch {
     std::weak_ptr<CHXPrivateAPI> receiver;
-    std::shared_ptr<CNotification> notification;
+    std::vector<std::shared_ptr<CNotification>> notifications;
   };
-  using NotificationQueue = CWaitableQueue<QueuedNotification>;
+  using NotificationQueue = CWaitableQueue<NotificationBatch>;
 
   struct State {
     std::shared_ptr<CConnection> connection;  // The latest one, open or not.

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "com/recycled.h"
 #include "link/wire/fields.h"
 
 #undef QV_ENLIST
@@ -38,8 +39,8 @@ class Catalogue {
   }
 
   // A new message of the class with this id, or an empty pointer. With `kOneBlock` the message and the count of its
-  // shared pointers are one allocation, for classes that are made often; that costs a control block class for each
-  // message class to compile.
+  // shared pointers are one recycled block (com::RecycledBlocks), for classes that one thread makes often and another
+  // drops; that costs a control block class for each message class to compile.
   template <bool kOneBlock = false>
   static std::shared_ptr<Base> Create(uint32_t id) {
     static constexpr auto kRows = SortedRows<kOneBlock>();
@@ -62,7 +63,7 @@ class Catalogue {
   template <class Class, bool kOneBlock>
   static std::shared_ptr<Base> Make() {
     if constexpr (kOneBlock) {
-      return std::make_shared<Class>();
+      return std::allocate_shared<Class>(com::RecycledAllocator<Class>());
     } else {
       return std::unique_ptr<Base>(new Class);
     }

@@ -49,6 +49,16 @@ TEST(RecycledTest, ABlockGoesOnlyToAnObjectOfItsOwnSize) {
   EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(larger.get()) % MEMORY_ALLOCATION_ALIGNMENT);
 }
 
+TEST(RecycledTest, SharedPointersMadeThroughTheAllocatorTakeTheBlocksOfTheirSize) {
+  const auto made = [](uint8_t mark) {
+    return std::allocate_shared<Filled<24>>(RecycledAllocator<Filled<24>>(), mark);
+  };
+  std::shared_ptr<Filled<24>> first = made(1);
+  const void* block = first.get();
+  first.reset();
+  EXPECT_EQ(block, made(2).get());
+}
+
 TEST(RecycledTest, ThreadsThatMakeAndDropObjectsOfManySizesNeverShareABlock) {
   std::vector<std::thread> threads;
   for (uint8_t mark = 1; mark <= 8; ++mark) {
