@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api_fixture.h"
+#include "support/arrays.h"
 
 inline constexpr uint32_t kAppList = 0x1CA10402;
 inline constexpr uint32_t kGetThreadInfoSnapshot = 0x184BEBD9;
@@ -137,20 +138,6 @@ class ProcessApiTest : public ApiTest {
   com::Ptr<ITarget9> target = Target<ITarget9>(kTarget);
   com::Ptr<IProcess> process = ProcessOf(target.Get(), kProcess);
 };
-
-// A VARIANT that holds a new one-dimensional array of `type` with the values, from lower bound `lower`.
-template <class T>
-com::Variant ArrayOf(VARTYPE type, std::initializer_list<T> values, LONG lower = 0) {
-  SAFEARRAYBOUND bound = {static_cast<ULONG>(values.size()), lower};
-  SAFEARRAY* array = SafeArrayCreate(type, 1, &bound);
-  if (values.size() != 0) std::memcpy(array->pvData, std::data(values), values.size() * sizeof(T));
-  VARIANT value = {};
-  value.vt = VT_ARRAY | type;
-  value.parray = array;
-  com::Variant owned;
-  *owned.Receive() = value;
-  return owned;
-}
 
 // Arrays that are not one-dimensional arrays of `type`, whatever their tag says.
 inline std::vector<com::Variant> HostileArrays(VARTYPE type) {

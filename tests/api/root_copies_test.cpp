@@ -3,7 +3,7 @@
 #include <future>
 
 #include "api_fixture.h"
-#include "variant_arrays.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ class RootCopiesTest : public ApiTest {
   const Kit kit6{6, L"10.0.0.5", {10, 0, 0, 5}, {}, TOOL_TYPE_QUENBY, 3, 7};
   const Kit kit7{7, L"192.168.0.3", {192, 168, 0, 3}, Hex("112233445566"), TOOL_TYPE_QUENBY_TESTKIT, {}, 8};
   com::Ptr<ITarget> target5 = Target(5), target6 = Target(6), target7 = Target(7);
-  com::Variant three = ObjectArray<ITarget>({target5, target6, target7});
-  com::Variant one = ObjectArray<ITarget>({target5});
-  com::Variant none = ObjectArray<ITarget>({});
+  com::Variant three = ObjectArray({target5, target6, target7});
+  com::Variant one = ObjectArray({target5});
+  com::Variant none = ObjectArray({});
 };
 
 TEST_F(RootCopiesTest, AFileCopyTellsTheServerOfEveryTargetInAddressOrder) {
@@ -192,8 +192,8 @@ TEST_F(RootCopiesTest, ATargetThatCannotBeFoundFailsTheWholeCopy) {
   ExpectFacts(kit5);
   server.Expect(kGetHostName, 6).Reply(Bytes().WString(L"2001:db8::1"));
   server.Expect(kGetMacAddress, 6).Reply(Bytes().Blob(Hex("010203040506")));
-  const HRESULT hr = As<IZVHXAPI5>()->FileCopy(ObjectArray<ITarget>({target5, target6}).get(), Text(L"a").get(),
-                                               Text(L"/b").get(), 0, nullptr);
+  const HRESULT hr =
+      As<IZVHXAPI5>()->FileCopy(ObjectArray({target5, target6}).get(), Text(L"a").get(), Text(L"/b").get(), 0, nullptr);
   EXPECT_GE(static_cast<uint32_t>(hr), static_cast<uint32_t>(HXAPI_SYSTEM_ERRNO_UNKNOWN));
   EXPECT_LE(static_cast<uint32_t>(hr), static_cast<uint32_t>(HXAPI_SYSTEM_ERRNO_EPROTOTYPE));
   EXPECT_FALSE(TakeErrorText().empty());
@@ -272,7 +272,7 @@ TEST_F(RootCopiesTest, AnInstallThatLostItsLinkFails) {
   auto& second = server.Expect(kInstallPackage, 6).AnyFields().AnyOrder();
   auto install = std::async(std::launch::async, [&] {
     Apartment apartment;
-    const HRESULT hr = As<IZVHXAPI5>()->InstallPackage(ObjectArray<ITarget>({target5, target6}).get(),
+    const HRESULT hr = As<IZVHXAPI5>()->InstallPackage(ObjectArray({target5, target6}).get(),
                                                        Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr);
     return std::make_pair(hr, TakeErrorText());
   });
@@ -308,9 +308,9 @@ TEST_F(RootCopiesTest, ACopiedPackageIsInstalledFromWhereTheServerPutIt) {
         .AnyOrder()
         .Reply();
   }
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->InstallPackage(ObjectArray<ITarget>({target5, target6}).get(),
-                                                  Text(L"Q:/kits\\sub/game.pkg").get(), Text(L"").get(),
-                                                  INSTALL_OPTION_AUTO_OVERWRITE, nullptr));
+  EXPECT_EQ(S_OK,
+            As<IZVHXAPI5>()->InstallPackage(ObjectArray({target5, target6}).get(), Text(L"Q:/kits\\sub/game.pkg").get(),
+                                            Text(L"").get(), INSTALL_OPTION_AUTO_OVERWRITE, nullptr));
 
   // A failed copy is the call's failure, and nothing is installed.
   ExpectDci(true);
@@ -357,8 +357,8 @@ TEST_F(RootCopiesTest, AnUpdateGoesFromTheHostUnlessTheServerCopiesIt) {
   for (uint32_t handle : {5u, 6u}) {
     server.Expect(kUpdateKernel, handle, Bytes().WString(L"/update/sys.fwb").WString(L"").U32(0)).AnyOrder().Reply();
   }
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(ObjectArray<ITarget>({target5, target6}).get(),
-                                                Text(L"Q:/fw/sys.fwb").get(), nullptr, nullptr));
+  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(ObjectArray({target5, target6}).get(), Text(L"Q:/fw/sys.fwb").get(),
+                                                nullptr, nullptr));
 }
 
 // Older system software on a kit reached only by USB cannot take a copied update, so no target gets one.
@@ -372,8 +372,8 @@ TEST_F(RootCopiesTest, AnOldKitOnUsbOnlyTakesTheUpdateFromTheHost) {
         .AnyOrder()
         .Reply();
   }
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(ObjectArray<ITarget>({target5, target6}).get(),
-                                                Text(L"Q:/fw/sys.fwb").get(), Text(L"").get(), nullptr));
+  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(ObjectArray({target5, target6}).get(), Text(L"Q:/fw/sys.fwb").get(),
+                                                Text(L"").get(), nullptr));
 }
 
 }  // namespace

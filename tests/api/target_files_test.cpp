@@ -1,7 +1,7 @@
 // The target's save data, application data, core-dump user files and host file serving.
 
 #include "api_fixture.h"
-#include "variant_arrays.h"
+#include "support/arrays.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The target's packages, titles, entitlements and chunked installs.
 
 #include "api_fixture.h"
-#include "variant_arrays.h"
+#include "support/arrays.h"
 
 namespace {
 

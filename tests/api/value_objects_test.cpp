@@ -8,7 +8,7 @@
 #include "api/values/package_values.h"
 #include "api/values/target_values.h"
 #include "api_fixture.h"
-#include "arrays.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(ValueObjectTest, ANetworkInterfaceGivesEveryFieldAndNewObjectsForItsBlocks)
   EXPECT_EQ(4, Get(it, &INetworkInterface::get_DestinationInterfaceIndex));
   EXPECT_EQ(5u, Get(it, &INetworkInterface::get_Flags));
   EXPECT_EQ(6u, Get(it, &INetworkInterface::get_Type));
-  EXPECT_THAT(Elements<uint8_t>(Get(it, &INetworkInterface::get_MacAddress).get(), VT_UI1),
+  EXPECT_THAT(ElementsOf<uint8_t>(Get(it, &INetworkInterface::get_MacAddress).get(), VT_UI1),
               testing::ElementsAre(1, 2, 3, 4, 5, 6));
   EXPECT_EQ(1500, Get(it, &INetworkInterface::get_MTU));
   EXPECT_EQ(9000, Get(it, &INetworkInterface::get_MaxMTU));
@@ -265,7 +265,7 @@ TEST(ValueObjectTest, ASettingTakesOnlyTheThreeKindsOfValueAndTheirType) {
 
   EXPECT_EQ(S_OK, setting->put_Value(ByteArray({}).get()));
   EXPECT_EQ(SETTING_TYPE_BINARY, Get(setting.Get(), &ISetting::get_Type));
-  EXPECT_TRUE(Elements<uint8_t>(Get(setting.Get(), &ISetting::get_Value).get(), VT_UI1).empty());
+  EXPECT_TRUE(ElementsOf<uint8_t>(Get(setting.Get(), &ISetting::get_Value).get(), VT_UI1).empty());
 
   VARIANT null_array{};
   null_array.vt = VT_ARRAY | VT_UI1;
