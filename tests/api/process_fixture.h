@@ -128,13 +128,6 @@ class ProcessApiTest : public ApiTest {
     return array.parray->rgsabound[0].cElements;
   }
 
-  // The elements of a one-dimensional array of numbers.
-  template <class T>
-  static std::vector<T> Numbers(const VARIANT& array) {
-    const T* data = static_cast<const T*>(array.parray->pvData);
-    return std::vector<T>(data, data + Count(array));
-  }
-
   com::Ptr<ITarget9> target = Target<ITarget9>(kTarget);
   com::Ptr<IProcess> process = ProcessOf(target.Get(), kProcess);
 };

@@ -19,30 +19,13 @@ Bytes SpawnFields(std::wstring_view title, uint32_t flags, std::wstring_view dev
   return fields.U32(mount_flags);
 }
 
-com::Variant Strings(std::initializer_list<const wchar_t*> texts) {
-  SAFEARRAYBOUND bound = {static_cast<ULONG>(texts.size()), 0};
-  VARIANT value = {};
-  value.vt = VT_ARRAY | VT_BSTR;
-  value.parray = SafeArrayCreate(VT_BSTR, 1, &bound);
-  LONG index = 0;
-  for (const wchar_t* text : texts) {
-    BSTR copy = SysAllocString(text);
-    SafeArrayPutElement(value.parray, &index, copy);
-    SysFreeString(copy);
-    ++index;
-  }
-  com::Variant owned;
-  *owned.Receive() = value;
-  return owned;
-}
-
 TEST_F(TargetProcessesTest, EverySpawnSendsItsTitleFlagsDeviceMainExecutableArgumentsAndMountFlags) {
   const auto v25 = com::Query<ITarget25>(target.Get());
   const auto v36 = com::Query<ITarget36>(target.Get());
   const auto v38 = com::Query<ITarget38>(target.Get());
   const auto v42 = com::Query<ITarget42>(target.Get());
   const com::Bstr title = Text(L"TITLE0002"), args = Text(L"-a \"b c\" d"), elf = Text(L"eboot.elf");
-  const com::Variant argv = Strings({L"x", L"y z"});
+  const com::Variant argv = StringArray({L"x", L"y z"});
   const std::tuple<Bytes, std::function<HRESULT(unsigned int*)>> kSpawns[] = {
       {SpawnFields(L"TITLE0002", 1, L"/host/", L"", {}, 0),
        [&](unsigned int* id) { return target->AppSpawn(title.get(), 1, id); }},
@@ -110,7 +93,7 @@ TEST_F(TargetProcessesTest, EveryLoadSendsItsDevicePathArgumentsAndHostFoldersAn
   const std::wstring host_folder = L"/host/" + host_path.substr(0, host_path.find_last_of(L'\\'));
   const LocalFile local_program;
   const com::Bstr args = Text(L"-a \"b c\" d"), none = Text(L""), program = Text(L"Q:/game/app.elf");
-  const com::Variant argv = Strings({L"x", L"y z"});
+  const com::Variant argv = StringArray({L"x", L"y z"});
   auto text = [](std::wstring_view value) { return Text(value); };
   const std::tuple<const char*, Bytes, std::function<HRESULT(IProcess**)>> kLoads[] = {
       {"a target folder goes as it is",

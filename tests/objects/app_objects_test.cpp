@@ -154,7 +154,7 @@ TEST_F(AppObjectsTest, RuntimesHoldTheirUserLevelThreadsAndTheirFibers) {
   EXPECT_EQ(L"runtime", GetText(runtime, &IUltRuntime::get_Name));
   EXPECT_EQ(0x31u, Get(runtime, &IUltRuntime::get_Id));
   EXPECT_EQ(0x32u, Get(runtime, &IUltRuntime::get_MaxNumUlts));
-  EXPECT_THAT(Numbers<uint32_t>(GetVariant(runtime, &IUltRuntime::get_WorkerThreadIds), VT_UI4),
+  EXPECT_THAT(ElementsOf<uint32_t>(GetVariant(runtime, &IUltRuntime::get_WorkerThreadIds).get(), VT_UI4),
               ElementsAre(0x33, 0x34));
 
   const auto threads = GetObjects<IUserLevelThread>(runtime, &IUltRuntime::get_UserLevelThreads);
@@ -274,7 +274,7 @@ TEST_F(AppObjectsTest, EmptyListsAreEmptyArraysAndNullPointersAreRefused) {
   const auto empty = com::Make<CHXZVAppObjectInfo>(qv::AppObjects{});
   const com::Variant fibers = GetVariant(empty.Get(), &IAppObjectInfo::get_Fibers);
   EXPECT_EQ(VT_ARRAY | VT_VARIANT, fibers.get().vt);
-  EXPECT_TRUE(Objects<IFiber>(fibers).empty());
+  EXPECT_TRUE(ObjectsOf<IFiber>(fibers.get()).empty());
   EXPECT_TRUE(
       GetObjects<IJobManagerInfo>(com::Query<IAppObjectInfo2>(empty.Get()).Get(), &IAppObjectInfo2::get_JobManagerInfo)
           .empty());

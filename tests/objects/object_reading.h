@@ -9,8 +9,8 @@
 
 #include "com/bstr.h"
 #include "com/ptr.h"
-#include "com/safe_array.h"
 #include "com/variant.h"
+#include "support/arrays.h"
 
 // The value of a getter that must succeed.
 template <class T, class I>
@@ -42,28 +42,9 @@ com::Variant GetVariant(std::type_identity_t<I>* object, HRESULT (STDMETHODCALLT
   return value;
 }
 
-// The elements of a VT_ARRAY|VT_VARIANT of objects, each as its interface R.
-template <class R>
-std::vector<com::Ptr<R>> Objects(const com::Variant& array) {
-  EXPECT_EQ(VT_ARRAY | VT_VARIANT, array.get().vt);
-  std::vector<com::Ptr<R>> objects;
-  for (const VARIANT& element : com::ArrayView(array.get(), VT_VARIANT).elements<VARIANT>()) {
-    EXPECT_EQ(VT_DISPATCH, element.vt);
-    objects.push_back(com::Query<R>(element.pdispVal));
-  }
-  return objects;
-}
-
 template <class R, class I>
 std::vector<com::Ptr<R>> GetObjects(std::type_identity_t<I>* object, HRESULT (STDMETHODCALLTYPE I::*getter)(VARIANT*)) {
-  return Objects<R>(GetVariant(object, getter));
-}
-
-// The elements of a VT_ARRAY of numbers.
-template <class T>
-std::vector<T> Numbers(const com::Variant& array, VARTYPE type) {
-  const auto elements = com::ArrayView(array.get(), type).elements<T>();
-  return std::vector<T>(elements.begin(), elements.end());
+  return ObjectsOf<R>(GetVariant(object, getter).get());
 }
 
 // Whether the object answers the interface.

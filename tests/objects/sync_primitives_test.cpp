@@ -71,7 +71,7 @@ com::Ptr<Object> Make(const Record& record) {
   return com::Make<Object>(record);
 }
 
-std::vector<uint32_t> U32s(const com::Variant& array) { return Numbers<uint32_t>(array, VT_UI4); }
+std::vector<uint32_t> U32s(const com::Variant& array) { return ElementsOf<uint32_t>(array.get(), VT_UI4); }
 
 TEST(SyncPrimitivesTest, TheArrayListsThePlatformsThenPosixThenTheSchedulersObjects) {
   using Check = bool (*)(IUnknown*);
@@ -98,7 +98,7 @@ TEST(SyncPrimitivesTest, TheArrayListsThePlatformsThenPosixThenTheSchedulersObje
       {1, Answers<IUltWaitingQueueResourcePool>},
       {0, Answers<IUltQueueDataResourcePool>},
   };
-  const auto objects = Objects<IDispatch>(Build(OneOfEach()));
+  const auto objects = ObjectsOf<IDispatch>(Build(OneOfEach()).get());
   ASSERT_EQ(std::size(kOrder), objects.size());
   for (size_t place = 0; place < objects.size(); ++place) {
     const auto& [list, answers] = kOrder[place];
@@ -115,7 +115,7 @@ TEST(SyncPrimitivesTest, ListsKeepTheirRecordsInOrderAndAnEmptySnapshotIsAnEmpty
   qv::SyncPrimInfo info;
   info.ZorvanSemaphoreList = {Named<qv::SemaphoreInfo>(1), Named<qv::SemaphoreInfo>(2)};
   info.ZorvanBarrierList = {Named<qv::BarrierInfo>(3)};
-  const auto objects = Objects<IDispatch>(Build(info));
+  const auto objects = ObjectsOf<IDispatch>(Build(info).get());
   ASSERT_EQ(3u, objects.size());
   EXPECT_EQ(L"3", GetText(com::Query<IZorvanBarrier>(objects[0].Get()).Get(), &IZorvanBarrier::get_Name));
   EXPECT_EQ(L"1", GetText(com::Query<IZorvanSemaphore>(objects[1].Get()).Get(), &IZorvanSemaphore::get_Name));
@@ -123,7 +123,7 @@ TEST(SyncPrimitivesTest, ListsKeepTheirRecordsInOrderAndAnEmptySnapshotIsAnEmpty
 
   const com::Variant empty = Build({});
   EXPECT_EQ(VT_ARRAY | VT_VARIANT, empty.get().vt);
-  EXPECT_TRUE(Objects<IDispatch>(empty).empty());
+  EXPECT_TRUE(ObjectsOf<IDispatch>(empty.get()).empty());
 
   // A failure leaves the caller's VARIANT alone.
   EXPECT_EQ(E_POINTER, com::Catch([&] { qv::BuildSyncPrimitiveArray(info, nullptr); }));
@@ -201,18 +201,19 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
 
   const auto queue = Make<CHXZVZorvanEventQueue>(
       qv::EventQueueInfo{.Events = {0x51, 0x52}, .SubscribedEvents = {0x53}, .FileDescriptor = 54});
-  EXPECT_THAT(Numbers<uint8_t>(GetVariant(queue.Get(), &IZorvanEventQueue::get_Events), VT_UI1),
+  EXPECT_THAT(ElementsOf<uint8_t>(GetVariant(queue.Get(), &IZorvanEventQueue::get_Events).get(), VT_UI1),
               ElementsAre(0x51, 0x52));
   const auto subscribed = com::Query<IZorvanEventQueue2>(queue.Get());
-  EXPECT_THAT(Numbers<uint8_t>(GetVariant(subscribed.Get(), &IZorvanEventQueue2::get_SubscribedEvents), VT_UI1),
-              ElementsAre(0x53));
+  EXPECT_THAT(
+      ElementsOf<uint8_t>(GetVariant(subscribed.Get(), &IZorvanEventQueue2::get_SubscribedEvents).get(), VT_UI1),
+      ElementsAre(0x53));
   EXPECT_EQ(54u, Get(subscribed.Get(), &IZorvanEventQueue2::get_FileDescriptor));
 }
 
 // The ids of an array of thread references.
 std::vector<std::pair<eUltThreadType, uint64_t>> Threads(const com::Variant& array) {
   std::vector<std::pair<eUltThreadType, uint64_t>> threads;
-  for (const auto& thread : Objects<IUlOrKernelTID>(array)) {
+  for (const auto& thread : ObjectsOf<IUlOrKernelTID>(array.get())) {
     threads.emplace_back(Get(thread.Get(), &IUlOrKernelTID::get_Type), Get(thread.Get(), &IUlOrKernelTID::get_Id));
   }
   return threads;
@@ -277,7 +278,7 @@ TEST(SyncPrimitivesTest, TheSchedulersObjects) {
   EXPECT_THAT(Threads(GetVariant(queue.Get(), &IUltQueue::get_WaitingThreads)),
               ElementsAre(ThreadId{THREAD_TYPE_USER_LEVEL, 0xA5}));
   EXPECT_THAT(U32s(GetVariant(queue.Get(), &IUltQueue::get_Operations)), ElementsAre(3, 4));
-  EXPECT_THAT(Numbers<uint64_t>(GetVariant(queue.Get(), &IUltQueue::get_Addresses), VT_UI8),
+  EXPECT_THAT(ElementsOf<uint64_t>(GetVariant(queue.Get(), &IUltQueue::get_Addresses).get(), VT_UI8),
               ElementsAre(0xFFFFFFFF000000A6));
 
   const auto data = Make<CHXZVUltQueueDataResourcePool>(qv::UltQueueDataResourcePoolInfo{.ResourcePoolID = 0xB1,

@@ -9,6 +9,7 @@
 #include "com/bstr.h"
 #include "com/ptr.h"
 #include "com/variant.h"
+#include "support/arrays.h"
 
 // The value of a getter that must succeed.
 // `object` may be an implementation class that has the interface I among others.
@@ -31,28 +32,6 @@ com::Ptr<R> Get(O* object, HRESULT (STDMETHODCALLTYPE I::*getter)(R**)) {
   com::Ptr<R> value;
   EXPECT_EQ(S_OK, (static_cast<I*>(object)->*getter)(value.GetAddressOf()));
   return value;
-}
-
-// The elements of a one-dimensional array with lower bound 0.
-template <class T>
-std::vector<T> Elements(const VARIANT& array) {
-  EXPECT_TRUE(array.vt & VT_ARRAY);
-  if (!(array.vt & VT_ARRAY)) return {};
-  EXPECT_EQ(0, array.parray->rgsabound[0].lLbound);
-  const T* data = static_cast<const T*>(array.parray->pvData);
-  return std::vector<T>(data, data + array.parray->rgsabound[0].cElements);
-}
-
-// The objects of an array of VT_DISPATCH VARIANTs, as interface I.
-template <class I>
-std::vector<com::Ptr<I>> Objects(const VARIANT& array) {
-  EXPECT_EQ(VT_ARRAY | VT_VARIANT, array.vt);
-  std::vector<com::Ptr<I>> objects;
-  for (const VARIANT& element : Elements<VARIANT>(array)) {
-    EXPECT_EQ(VT_DISPATCH, element.vt);
-    objects.push_back(com::Query<I>(element.pdispVal));
-  }
-  return objects;
 }
 
 // Takes the calling thread's error information, and tells whether there was any.
