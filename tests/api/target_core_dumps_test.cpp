@@ -3,7 +3,7 @@
 
 #include "api_fixture.h"
 #include "support/msgpack_bytes.h"
-#include "variant_results.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -63,14 +63,14 @@ TEST_F(TargetCoreDumpsTest, StructuredUserDataGivesANameValueObjectForEachNamedV
 
   const auto pairs = ObjectsOf<INameValuePair>(values.get());
   ASSERT_EQ(2u, pairs.size());
-  EXPECT_EQ(L"a", ReadText(pairs[0], &INameValuePair::get_Name));
-  EXPECT_EQ(L"1", ReadText(pairs[0], &INameValuePair::get_ValueString));
+  EXPECT_EQ(L"a", Get(pairs[0], &INameValuePair::get_Name));
+  EXPECT_EQ(L"1", Get(pairs[0], &INameValuePair::get_ValueString));
   com::Variant value;
   ASSERT_EQ(S_OK, pairs[0]->get_Value(value.Receive()));
   EXPECT_EQ(VT_UI8, value.get().vt);
   EXPECT_EQ(1u, value.get().ullVal);
-  EXPECT_EQ(L"b", ReadText(pairs[1], &INameValuePair::get_Name));
-  EXPECT_EQ(L"\"x\"", ReadText(pairs[1], &INameValuePair::get_ValueString));
+  EXPECT_EQ(L"b", Get(pairs[1], &INameValuePair::get_Name));
+  EXPECT_EQ(L"\"x\"", Get(pairs[1], &INameValuePair::get_ValueString));
   ASSERT_EQ(S_OK, pairs[1]->get_Value(value.Receive()));
   EXPECT_EQ(L"x", std::wstring_view(value.get().bstrVal));
 }
@@ -153,10 +153,10 @@ TEST_F(TargetCoreDumpsTest, CoreFileFactsGoToTheirOutputs) {
       .Reply(Bytes().WString(L"QVTS00001").String("Game").String("01.02").U32(0x05008001).U32(0x21).U32(0x31));
   com::Ptr<ICorefileApplicationInfo> info;
   ASSERT_EQ(S_OK, As<ITarget47>()->GetCorefileApplicationInfo(info.GetAddressOf()));
-  EXPECT_EQ(L"QVTS00001", ReadText(info, &ICorefileApplicationInfo::get_TitleId));
-  EXPECT_EQ(L"01.02", ReadText(info, &ICorefileApplicationInfo::get_ApplicationVersion));
-  EXPECT_EQ(0x21u, Read<unsigned int>(info, &ICorefileApplicationInfo::get_SaveDataFlags));
-  EXPECT_EQ(0x31u, Read<unsigned int>(info, &ICorefileApplicationInfo::get_Flags));
+  EXPECT_EQ(L"QVTS00001", Get(info, &ICorefileApplicationInfo::get_TitleId));
+  EXPECT_EQ(L"01.02", Get(info, &ICorefileApplicationInfo::get_ApplicationVersion));
+  EXPECT_EQ(0x21u, Get(info, &ICorefileApplicationInfo::get_SaveDataFlags));
+  EXPECT_EQ(0x31u, Get(info, &ICorefileApplicationInfo::get_Flags));
   EXPECT_EQ(E_POINTER, As<ITarget47>()->GetCorefileApplicationInfo(nullptr));
 }
 

@@ -1,7 +1,7 @@
 // What a target's system tells of the kit: software information, clocks, display, devices, memory and managed runtimes.
 
 #include "api_fixture.h"
-#include "variant_results.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -51,17 +51,17 @@ TEST_F(TargetSystemInfoTest, SoftwareInfoSendsTheKeysInOrderAndGivesUnmarkedSett
 
   const auto objects = ObjectsOf<ISetting>(settings.get());
   ASSERT_EQ(2u, objects.size());
-  EXPECT_EQ(0x11u, Read<unsigned int>(objects[0], &ISetting::get_Key));
-  EXPECT_EQ(0x13u, Read<unsigned int>(objects[0], &ISetting::get_Destination));
+  EXPECT_EQ(0x11u, Get(objects[0], &ISetting::get_Key));
+  EXPECT_EQ(0x13u, Get(objects[0], &ISetting::get_Destination));
   com::Variant value;
   EXPECT_EQ(S_OK, objects[0]->get_Value(value.Receive()));
   EXPECT_EQ(VT_I4, value.get().vt);
   EXPECT_EQ(-12, value.get().lVal);
-  EXPECT_EQ(0x21u, Read<unsigned int>(objects[1], &ISetting::get_Key));
-  EXPECT_EQ(6u, Read<unsigned int>(objects[1], &ISetting::get_Size));
+  EXPECT_EQ(0x21u, Get(objects[1], &ISetting::get_Key));
+  EXPECT_EQ(6u, Get(objects[1], &ISetting::get_Size));
   EXPECT_EQ(S_OK, objects[1]->get_Value(value.Receive()));
   EXPECT_EQ(L"rev2", std::wstring_view(value.get().bstrVal));
-  for (const auto& object : objects) EXPECT_EQ(VARIANT_FALSE, Read<VARIANT_BOOL>(object, &ISetting::get_Marked));
+  for (const auto& object : objects) EXPECT_EQ(VARIANT_FALSE, Get(object, &ISetting::get_Marked));
 }
 
 TEST_F(TargetSystemInfoTest, SoftwareInfoTakesNoKeysAsAnEmptyListAndRefusesAnythingButStrings) {
@@ -156,23 +156,23 @@ TEST_F(TargetSystemInfoTest, ListsBecomeObjectsWithTheRecordsFields) {
 
   const auto device = ObjectsOf<IDeviceInfo>(devices.get());
   ASSERT_EQ(1u, device.size());
-  EXPECT_EQ(3u, Read<unsigned int>(device[0], &IDeviceInfo::get_Flags));
-  EXPECT_EQ(255u, Read<unsigned int>(device[0], &IDeviceInfo::get_MaximumPathSize));
-  EXPECT_EQ(0x10000000000u, Read<UINT64>(device[0], &IDeviceInfo::get_Capacity));
-  EXPECT_EQ(0x2000u, Read<UINT64>(device[0], &IDeviceInfo::get_AvailableSpace));
-  EXPECT_EQ(L"/app0", ReadText(device[0], &IDeviceInfo::get_Name));
+  EXPECT_EQ(3u, Get(device[0], &IDeviceInfo::get_Flags));
+  EXPECT_EQ(255u, Get(device[0], &IDeviceInfo::get_MaximumPathSize));
+  EXPECT_EQ(0x10000000000u, Get(device[0], &IDeviceInfo::get_Capacity));
+  EXPECT_EQ(0x2000u, Get(device[0], &IDeviceInfo::get_AvailableSpace));
+  EXPECT_EQ(L"/app0", Get(device[0], &IDeviceInfo::get_Name));
 
   const auto range = ObjectsOf<IMemoryRange>(ranges.get());
   ASSERT_EQ(2u, range.size());
-  EXPECT_EQ(0x8000u, Read<UINT64>(range[1], &IMemoryRange::get_Address));
-  EXPECT_EQ(0x40u, Read<UINT64>(range[1], &IMemoryRange::get_Length));
+  EXPECT_EQ(0x8000u, Get(range[1], &IMemoryRange::get_Address));
+  EXPECT_EQ(0x40u, Get(range[1], &IMemoryRange::get_Length));
 
   const auto vm = ObjectsOf<IMonoVm>(vms.get());
   ASSERT_EQ(1u, vm.size());
-  EXPECT_EQ(77u, Read<unsigned int>(vm[0], &IMonoVm::get_ProcessId));
-  EXPECT_EQ(5555u, Read<unsigned short>(vm[0], &IMonoVm::get_Port));
-  EXPECT_EQ(6u, Read<unsigned short>(vm[0], &IMonoVm::get_Flags));
-  EXPECT_EQ(L"main-vm", ReadText(vm[0], &IMonoVm::get_Name));
+  EXPECT_EQ(77u, Get(vm[0], &IMonoVm::get_ProcessId));
+  EXPECT_EQ(5555u, Get(vm[0], &IMonoVm::get_Port));
+  EXPECT_EQ(6u, Get(vm[0], &IMonoVm::get_Flags));
+  EXPECT_EQ(L"main-vm", Get(vm[0], &IMonoVm::get_Name));
 }
 
 TEST_F(TargetSystemInfoTest, AnEmptyListIsAnEmptyArrayAndANullOutputIsFoundAfterTheAnswer) {

@@ -4,7 +4,8 @@
 
 #include "objects/process/process.h"
 #include "objects/thread/thread_values.h"
-#include "values_fixture.h"
+#include "support/library.h"
+#include "support/properties.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include "idl/sync_primitives.h"
 #include "objects/process/process_values.h"
-#include "values_fixture.h"
+#include "support/library.h"
+#include "support/properties.h"
 
 namespace {
 

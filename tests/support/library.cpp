@@ -52,6 +52,11 @@ std::wstring TakeErrorText() {
   return text;
 }
 
+bool TakeErrorInfo() {
+  com::Ptr<IErrorInfo> info;
+  return GetErrorInfo(0, info.GetAddressOf()) == S_OK && info;
+}
+
 HRESULT LibraryCanUnloadNow() { return Export<HRESULT()>("DllCanUnloadNow")(); }
 
 HRESULT LibraryGetClassObject(REFCLSID id, REFIID iid, void** object) {
