@@ -17,8 +17,11 @@ class CRecordedDataEvent : public EventObject<CRecordedDataNotification, IRecord
   // entry shows only when its state is decoded. The array holds VARIANTs, so it cannot be played back as it is.
   STDMETHODIMP get_Data(VARIANT* pValue) override {
     return com::Catch([&] {
-      MakeObjectArray(pValue, notification().Data,
-                      [](const ControllerData& entry) { return com::Make<CControllerState>(entry.Data); });
+      MakeObjectArray(pValue, notification().Data, [](const ControllerData& entry) {
+        com::Ptr<IDispatch> state;
+        com::Check(CreateControllerStateObject(state.GetAddressOf(), entry.Data));
+        return state;
+      });
     });
   }
 };

@@ -162,3 +162,8 @@ inline HRESULT AllocSyncPointObject(ISyncPoint** out) { return qv::OutNew<CSyncP
 inline HRESULT AllocControllerConnectivityObject(IControllerConnectivity** out) {
   return qv::OutNew<CControllerConnectivity>(out);
 }
+
+// A state holding a copy of recorded bytes, as IDispatch. E_POINTER for a null `out`.
+inline HRESULT CreateControllerStateObject(IDispatch** out, const std::vector<uint8_t>& raw) {
+  return qv::OutNew<CControllerState>(out, raw);
+}
