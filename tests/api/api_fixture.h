@@ -41,5 +41,11 @@ class ApiTest : public testing::Test {
   com::Ptr<IZVHXAPI> root;
 };
 
+// The object's interface I, which it must answer.
+template <class I, class T>
+com::Ptr<I> As(const com::Ptr<T>& object) {
+  return com::Query<I>(object.Get());
+}
+
 // A BSTR for an argument, owned by the test.
 inline com::Bstr Text(std::wstring_view text) { return com::Bstr(text); }
