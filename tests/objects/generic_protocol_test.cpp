@@ -82,7 +82,7 @@ TEST_F(GenericProtocolTest, ReadsStatusAndCloseNameTheProtocol) {
   server.Expect(kClose, 5, Bytes().U32(kProtocol)).Reply();
   EXPECT_EQ(S_OK, channel->Close());
   server.Expect(kClose, 5, Bytes().U32(kProtocol)).Fail(HXAPI_SERVER_INVALID_TARGET, L"Not open");
-  EXPECT_THAT(channel->Close(), qv::Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(channel->Close(), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Not open", TakeErrorText());
 }
 
