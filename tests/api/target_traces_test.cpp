@@ -141,7 +141,7 @@ TEST_F(TargetTracesTest, ATraceTakesOnlyAByteArrayAsItsParameters) {
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
-TEST_F(TargetTracesTest, TraceInformationComesOutInItsParts) {
+TEST_F(TargetTracesTest, TraceInformationGivesItsPlaceAndItsRecords) {
   const com::Ptr<ITrace> trace = CreateTrace(0x31, 0x5000);
   unsigned int offset = 0, size = 0, flags = 0;
   EXPECT_EQ(E_POINTER, trace->GetInformation(nullptr, &size, &flags));
