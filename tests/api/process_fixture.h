@@ -97,8 +97,8 @@ class ProcessApiTest : public ApiTest {
     com::Variant apps;
     EXPECT_EQ(S_OK, target->AppList(apps.Receive()));
     com::Variant processes;
-    EXPECT_EQ(S_OK, com::Query<IApplicationInfo>(Element(apps.get(), 0))->get_Processes(processes.Receive()));
-    return com::Query<IProcess>(Element(processes.get(), 0));
+    EXPECT_EQ(S_OK, ObjectsOf<IApplicationInfo>(apps.get()).at(0)->get_Processes(processes.Receive()));
+    return ObjectsOf<IProcess>(processes.get()).at(0);
   }
 
   // The thread object of `thread_id`, through a snapshot of the process's threads.
@@ -108,19 +108,11 @@ class ProcessApiTest : public ApiTest {
     com::Variant threads;
     EXPECT_EQ(S_OK, process->get_ThreadInfoSnapshot(threads.Receive()));
     com::Ptr<IThread> thread;
-    EXPECT_EQ(S_OK, com::Query<IThreadInfo>(Element(threads.get(), 0))->get_ThreadInterface(thread.GetAddressOf()));
+    EXPECT_EQ(S_OK, ObjectsOf<IThreadInfo>(threads.get()).at(0)->get_ThreadInterface(thread.GetAddressOf()));
     return thread;
   }
 
-  // The object at `index` of an array of objects, which must be a one-dimensional VT_VARIANT array of VT_DISPATCH.
-  static IDispatch* Element(const VARIANT& array, size_t index) {
-    EXPECT_EQ(VT_ARRAY | VT_VARIANT, array.vt);
-    if (array.vt != (VT_ARRAY | VT_VARIANT) || index >= Count(array)) throw std::out_of_range("no such element");
-    const VARIANT& element = static_cast<const VARIANT*>(array.parray->pvData)[index];
-    EXPECT_EQ(VT_DISPATCH, element.vt);
-    return element.pdispVal;
-  }
-
+  // The number of elements of a one-dimensional array with lower bound 0, of any type.
   static size_t Count(const VARIANT& array) {
     EXPECT_TRUE(array.vt & VT_ARRAY);
     EXPECT_EQ(1, SafeArrayGetDim(array.parray));

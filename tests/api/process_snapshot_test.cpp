@@ -157,7 +157,7 @@ TEST_F(ProcessSnapshotTest, ListsAskTheServerThenBuildOneObjectForEachRecord) {
   com::Variant modules;
   ASSERT_EQ(S_OK, process->get_Modules(modules.Receive()));
   ASSERT_EQ(1u, Count(modules.get()));
-  const auto module = com::Query<IModule>(Element(modules.get(), 0));
+  const auto module = ObjectsOf<IModule>(modules.get()).at(0);
   com::Bstr name;
   EXPECT_EQ(S_OK, module->get_Name(name.Receive()));
   EXPECT_EQ(L"libc.prx", name.view());
@@ -241,7 +241,7 @@ TEST_F(ProcessSnapshotTest, ListsAskTheServerThenBuildOneObjectForEachRecord) {
     com::Variant objects;
     ASSERT_EQ(S_OK, list.get(process.Get(), objects.Receive())) << std::hex << list.command;
     ASSERT_EQ(1u, Count(objects.get()));
-    list.check(Element(objects.get(), 0));
+    list.check(ObjectsOf<IDispatch>(objects.get()).at(0).Get());
 
     // A null out pointer is found only once the answer has come.
     server.Expect(list.command, kTarget, Bytes().U32(kProcess)).Reply(list.reply);

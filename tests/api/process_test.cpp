@@ -80,12 +80,12 @@ TEST_F(ProcessTest, SuspendGivesTheFailedThreadsTheProcessAndItsThreads) {
   EXPECT_EQ(S_OK, info->get_Id(&id));
   EXPECT_EQ(kProcess, id);
   ASSERT_EQ(2u, Count(threads.get()));
-  EXPECT_EQ(S_OK, com::Query<IThreadInfo>(Element(threads.get(), 1))->get_Id(&id));
+  EXPECT_EQ(S_OK, ObjectsOf<IThreadInfo>(threads.get()).at(1)->get_Id(&id));
   EXPECT_EQ(0x102u, id);
 
   // The thread object made from the snapshot speaks of this process, on this target.
   com::Ptr<IThread> thread;
-  ASSERT_EQ(S_OK, com::Query<IThreadInfo>(Element(threads.get(), 0))->get_ThreadInterface(thread.GetAddressOf()));
+  ASSERT_EQ(S_OK, ObjectsOf<IThreadInfo>(threads.get()).at(0)->get_ThreadInterface(thread.GetAddressOf()));
   server.Expect(0x74162A6E, kTarget, Bytes().U32(kProcess).U32(0x101)).Reply();
   EXPECT_EQ(S_OK, thread->Resume());
 }

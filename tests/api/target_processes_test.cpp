@@ -224,7 +224,7 @@ TEST_F(TargetProcessesTest, TheApplicationListGivesEachApplicationWithItsProcess
   com::Variant apps;
   ASSERT_EQ(S_OK, target->AppList(apps.Receive()));
   ASSERT_EQ(2u, Count(apps.get()));
-  const auto first = com::Query<IApplicationInfo>(Element(apps.get(), 0));
+  const auto first = ObjectsOf<IApplicationInfo>(apps.get()).at(0);
   int app_id = 0;
   eApplicationState state{};
   com::Bstr title, name;
@@ -242,11 +242,11 @@ TEST_F(TargetProcessesTest, TheApplicationListGivesEachApplicationWithItsProcess
   ASSERT_EQ(S_OK, first->get_Processes(processes.Receive()));
   ASSERT_EQ(2u, Count(processes.get()));
   unsigned int pid = 0;
-  EXPECT_EQ(S_OK, com::Query<IProcess>(Element(processes.get(), 1))->get_Id(&pid));
+  EXPECT_EQ(S_OK, ObjectsOf<IProcess>(processes.get()).at(1)->get_Id(&pid));
   EXPECT_EQ(0x12u, pid);
   server.Expect(0x165D9E30, kTarget, Bytes().U32(0x11)).Reply();
-  EXPECT_EQ(S_OK, com::Query<IProcess>(Element(processes.get(), 0))->Kill());
-  ASSERT_EQ(S_OK, com::Query<IApplicationInfo>(Element(apps.get(), 1))->get_Processes(processes.Receive()));
+  EXPECT_EQ(S_OK, ObjectsOf<IProcess>(processes.get()).at(0)->Kill());
+  ASSERT_EQ(S_OK, ObjectsOf<IApplicationInfo>(apps.get()).at(1)->get_Processes(processes.Receive()));
   EXPECT_EQ(0u, Count(processes.get()));
 
   EXPECT_EQ(E_POINTER, target->AppList(nullptr));
@@ -259,7 +259,7 @@ TEST_F(TargetProcessesTest, TheProcessSnapshotGivesProcessObjectsOfThisTarget) {
   com::Variant infos;
   ASSERT_EQ(S_OK, v1->get_ProcessInfoSnapshot(infos.Receive()));
   ASSERT_EQ(1u, Count(infos.get()));
-  const auto info = com::Query<IProcessInfo>(Element(infos.get(), 0));
+  const auto info = ObjectsOf<IProcessInfo>(infos.get()).at(0);
   com::Bstr name;
   EXPECT_EQ(S_OK, info->get_Name(name.Receive()));
   EXPECT_EQ(L"game.elf", name.view());
@@ -291,7 +291,7 @@ TEST_F(TargetProcessesTest, ThreadNamesComeWithTheirProcessAndThreadIdsInOrder) 
   ASSERT_EQ(S_OK, com::Query<ITarget>(target.Get())->GetThreadNames(ids.Receive(), names.Receive()));
   ASSERT_EQ(2u, Count(ids.get()));
   unsigned int process_id = 0, thread_id = 0;
-  const auto second = com::Query<IPIDTID>(Element(ids.get(), 1));
+  const auto second = ObjectsOf<IPIDTID>(ids.get()).at(1);
   EXPECT_EQ(S_OK, second->get_ProcessId(&process_id));
   EXPECT_EQ(S_OK, second->get_ThreadId(&thread_id));
   EXPECT_EQ(0x11u, process_id);
