@@ -1,7 +1,6 @@
 // Process and thread objects reached through the DLL, and the bytes of the records that describe them.
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <span>
 #include <vector>

@@ -1,7 +1,5 @@
 // The process object through the DLL: each member's command, addressee, fields and outputs.
 
-#include <cstring>
-
 #include "process_fixture.h"
 
 namespace {

@@ -11,7 +11,6 @@
 
 #include "api/api_fixture.h"
 #include "com/object.h"
-#include "com/safe_array.h"
 #include "com/sync.h"
 #include "link/deadline.h"
 #include "support/arrays.h"
