@@ -73,7 +73,6 @@ class CHXZVTarget
   STDMETHODIMP UnadviseDebugEvents(IEventDebug* pEventSink) override;
   STDMETHODIMP AdviseTargetEvents(IEventTarget* pTargetEventSink) override;
   STDMETHODIMP UnadviseTargetEvents(IEventTarget* pTargetEventSink) override;
-  STDMETHODIMP get_ProcessInfoSnapshot(VARIANT* pIProcessInfo) override;
   STDMETHODIMP AdviseEventViewerEvents(IEventViewer* pEventSink) override;
   STDMETHODIMP UnadviseEventViewerEvents(IEventViewer* pEventSink) override;
   STDMETHODIMP UnadviseGenericProtocolEvents(IEventGenericProtocol* pEventSink) override;
@@ -262,6 +261,7 @@ class CHXZVTarget
                            BSTR bstrWorkingDir, IProcess** ppIProcess) override;
   STDMETHODIMP LoadProcessArgv(eDevice efs, BSTR bstrPath, unsigned int uFlags, unsigned int uStackSize,
                                VARIANT varArgs, BSTR bstrWorkingDir, IProcess** ppIProcess) override;
+  STDMETHODIMP get_ProcessInfoSnapshot(VARIANT* pIProcessInfo) override;
   STDMETHODIMP GetThreadNames(VARIANT* pPidTids, VARIANT* pNames) override;
   STDMETHODIMP AppSpawn(BSTR bstrTitleId, unsigned int uFlags, unsigned int* pContextId) override;
   STDMETHODIMP AppKill(BSTR bstrTitleId, unsigned int* pContextId) override;

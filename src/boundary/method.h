@@ -1,12 +1,18 @@
 // What every COM method of the library shares: the guard at its boundary, the checks of its arguments and the call to
 // the server.
 //
-//   STDMETHODIMP CHXZVTarget::get_PowerStatus(ePowerStatus* pStatus) {
-//     return Guarded([&] {
-//       RequirePointer(pStatus);
-//       *pStatus = Link().Call(qv::CPowerStatusRequest{}).Status;
+//   STDMETHODIMP CHXZVTarget::GetNetworkResolverInfo(unsigned int* pPrimary, unsigned int* pSecondary) {
+//     return qv::Guarded([&] {
+//       const qv::Link kit = Kit();
+//       qv::RequirePointers(pPrimary, pSecondary);
+//       const auto resolver = kit.Call(qv::CGetNetworkResolverInfoRequest{});
+//       *pPrimary = resolver.PrimaryDNS;
+//       *pSecondary = resolver.SecondaryDNS;
 //     });
 //   }
+//
+// A method that only sends one request, or gives one field of its answer, is written with linked.h's Command, Query
+// or Property instead.
 //
 // Inside the guard a failure is thrown: a com::Error is reported with its detail as the server's text, a failed
 // allocation as E_OUTOFMEMORY, anything else as E_FAIL. A failure that the work returns is reported too. Only `Silent`

@@ -7,7 +7,9 @@
 #include <system_error>
 #include <type_traits>
 
+#include "com/error.h"
 #include "com/handle.h"
+#include "idl/error_codes.h"
 
 namespace qv {
 namespace {
@@ -168,6 +170,15 @@ bool LoadBandwidthControlParamFromFile(const std::wstring& path, BandwidthContro
     errorText = Widen(error.what());
   }
   return false;
+}
+
+BandwidthControlParam ReadBandwidthControlFile(const std::wstring& path) {
+  BandwidthControlParam settings{};
+  std::wstring problem;
+  if (!LoadBandwidthControlParamFromFile(path, settings, problem)) {
+    throw com::Error(HXAPI_COMMS_ERR_VALIDATION_FAILED, problem);
+  }
+  return settings;
 }
 
 }  // namespace qv

@@ -35,4 +35,7 @@ bool WriteBandwidthControlYaml(std::string& text, const NetBandwidthControlParam
 // or "line:0 column:0" where the problem has no place in the text. Throws nothing.
 bool LoadBandwidthControlParamFromFile(const std::wstring& path, BandwidthControlParam& out, std::wstring& errorText);
 
+// The same, for a COM method: throws com::Error with HXAPI_COMMS_ERR_VALIDATION_FAILED and the description.
+BandwidthControlParam ReadBandwidthControlFile(const std::wstring& path);
+
 }  // namespace qv

@@ -61,11 +61,6 @@ class CHXZVPrivateAPI : public CHXPrivateAPI {
   template <class Family>
   void UnadviseAndCancel(const void* sink, uint32_t target);
 
-  template <class Family>
-  size_t ClientCount(uint32_t target) {
-    return Registry<Family>().Count(target);
-  }
-
   // Removes every sink of every family for good, without telling the server: later registrations fail. It waits for
   // no sink and no exchange with the server, and a registration that is under way when it runs registers nothing.
   void RemoveAllEventClients();

@@ -40,7 +40,6 @@ class CIPCChannel {
 
   // False once the channel was aborted or a write to the pipe has failed.
   bool IsOpen() const { return open_; }
-  bool IsAborted() const { return aborted_; }
 
   // Takes the write lock and starts an empty body; false, without the lock, when the channel was aborted. The lock is
   // held until EndWrite or CancelWrite.

@@ -12,11 +12,10 @@
 #include "com/variant.h"
 #include "idl/error_codes.h"
 #include "support/library.h"
+#include "support/results.h"
 #include "support/stand_in_server.h"
 
 inline constexpr uint32_t kGetDefaultTarget = 0x0A1ADDD1;  // No fields; answered with a u32 handle.
-
-inline testing::Matcher<HRESULT> Is(eErrorCode code) { return testing::Eq(static_cast<HRESULT>(code)); }
 
 class ApiTest : public testing::Test {
  protected:
@@ -40,6 +39,12 @@ class ApiTest : public testing::Test {
   StandInServer server;
   com::Ptr<IZVHXAPI> root;
 };
+
+// The object's interface I, which it must answer.
+template <class I, class T>
+com::Ptr<I> As(const com::Ptr<T>& object) {
+  return com::Query<I>(object.Get());
+}
 
 // A BSTR for an argument, owned by the test.
 inline com::Bstr Text(std::wstring_view text) { return com::Bstr(text); }

@@ -1,8 +1,8 @@
 // The controller object, the controller values and their stored byte form, through the DLL.
 
 #include "api_fixture.h"
-#include "client_arrays.h"
 #include "com/object.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -103,25 +103,25 @@ TEST_F(ControllerTest, PlaybackSendsTheStatesBytesInOrder) {
   const auto touched = StateOf(kTouchedState);
   server.Expect(kPlaybackData, 5, Bytes().U32(12).U32(3).Blob(kSyncPointState).U32(0).Blob(kTouchedState))
       .Reply(Bytes().U32(0));
-  EXPECT_EQ(S_OK, controller->PlaybackData(
-                      12, ObjectArray<IControllerState>({sync.Get(), empty.Get(), touched.Get()}).get()));
+  EXPECT_EQ(S_OK,
+            controller->PlaybackData(12, ObjectArray({sync.Get(), empty.Get(), touched.Get()}, VT_DISPATCH).get()));
 
   server.Expect(kPlaybackData, 5, Bytes().U32(1).U32(0)).Reply(Bytes().U32(0));
-  EXPECT_EQ(S_OK, controller->PlaybackData(1, ObjectArray<IControllerState>({}).get()));
+  EXPECT_EQ(S_OK, controller->PlaybackData(1, ObjectArray({}, VT_DISPATCH).get()));
 }
 
 TEST_F(ControllerTest, PlaybackReturnsTheServersVerdictWithItsDescription) {
   server.Expect(kPlaybackData, 5, Bytes().U32(0).U32(0)).Reply(Bytes().U32(0x80004005));
-  EXPECT_EQ(E_FAIL, controller->PlaybackData(0, ObjectArray<IControllerState>({}).get()));
+  EXPECT_EQ(E_FAIL, controller->PlaybackData(0, ObjectArray({}, VT_DISPATCH).get()));
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
 TEST_F(ControllerTest, PlaybackTakesOnlyAnArrayOfObjects) {
   const auto state = StateOf(kSyncPointState);
-  EXPECT_EQ(E_INVALIDARG, controller->PlaybackData(0, ObjectArray<IControllerState>({state.Get()}, true).get()));
+  EXPECT_EQ(E_INVALIDARG, controller->PlaybackData(0, ObjectArray({state.Get()}).get()));
   EXPECT_EQ(E_INVALIDARG, controller->PlaybackData(0, ByteArray(kSyncPointState).get()));
   const auto data = Alloc(&IController::AllocControllerData);
-  EXPECT_EQ(E_NOINTERFACE, controller->PlaybackData(0, ObjectArray<IControllerData>({data.Get()}).get()));
+  EXPECT_EQ(E_NOINTERFACE, controller->PlaybackData(0, ObjectArray({data.Get()}, VT_DISPATCH).get()));
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
@@ -247,8 +247,8 @@ TEST_F(ControllerTest, DataWithTouchesIsStoredAsItsBytesAndReadBack) {
     EXPECT_EQ(S_OK, point->put_X(static_cast<unsigned short>(x)));
     EXPECT_EQ(S_OK, point->put_Y(static_cast<unsigned short>(y)));
   }
-  EXPECT_EQ(S_OK, touch->put_TouchPoints(ObjectArray<ITouchPoint>({first.Get(), second.Get()}, true).get()));
-  EXPECT_EQ(S_OK, data->put_TouchData(ObjectArray<ITouchData>({touch.Get()}).get()));
+  EXPECT_EQ(S_OK, touch->put_TouchPoints(ObjectArray({first.Get(), second.Get()}).get()));
+  EXPECT_EQ(S_OK, data->put_TouchData(ObjectArray({touch.Get()}, VT_DISPATCH).get()));
 
   const auto state = Alloc(&IController::AllocControllerState);
   EXPECT_EQ(S_OK, state->SetData(kTime, data.Get()));
@@ -377,7 +377,7 @@ class ClientData : public com::Object<IControllerData, ISyncPoint> {
   STDMETHODIMP get_R2Analog(unsigned char* pVal) override { return *pVal = 6, S_OK; }
   STDMETHODIMP put_R2Analog(unsigned char) override { return S_OK; }
   STDMETHODIMP get_TouchData(VARIANT* pVal) override {
-    *pVal = ObjectArray<ITouchData>({}).Detach();
+    *pVal = ObjectArray({}, VT_DISPATCH).Detach();
     return S_OK;
   }
   STDMETHODIMP put_TouchData(VARIANT) override { return S_OK; }
@@ -410,9 +410,9 @@ TEST_F(ControllerTest, TouchListsTakeOnlyArraysOfObjectsAndNewOnesStartEmpty) {
   EXPECT_EQ(S_OK, point->get_Y(&y));
   EXPECT_EQ(std::tuple(0u, 0, 0, 0), std::tuple(stamp, id, x, y));
 
-  EXPECT_EQ(S_OK, touch->put_TouchPoints(ObjectArray<ITouchPoint>({point.Get()}).get()));
+  EXPECT_EQ(S_OK, touch->put_TouchPoints(ObjectArray({point.Get()}, VT_DISPATCH).get()));
   EXPECT_EQ(E_INVALIDARG, touch->put_TouchPoints(com::Variant(com::Query<IDispatch>(point.Get())).get()));
-  EXPECT_EQ(E_NOINTERFACE, touch->put_TouchPoints(ObjectArray<ITouchData>({touch.Get()}).get()));
+  EXPECT_EQ(E_NOINTERFACE, touch->put_TouchPoints(ObjectArray({touch.Get()}, VT_DISPATCH).get()));
   com::Variant points;
   EXPECT_EQ(S_OK, touch->get_TouchPoints(points.Receive()));
   EXPECT_EQ(1u, ObjectsOf<ITouchPoint>(points.get()).size());

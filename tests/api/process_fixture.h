@@ -1,12 +1,12 @@
 // Process and thread objects reached through the DLL, and the bytes of the records that describe them.
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "api_fixture.h"
+#include "support/arrays.h"
 
 inline constexpr uint32_t kAppList = 0x1CA10402;
 inline constexpr uint32_t kGetThreadInfoSnapshot = 0x184BEBD9;
@@ -96,8 +96,8 @@ class ProcessApiTest : public ApiTest {
     com::Variant apps;
     EXPECT_EQ(S_OK, target->AppList(apps.Receive()));
     com::Variant processes;
-    EXPECT_EQ(S_OK, com::Query<IApplicationInfo>(Element(apps.get(), 0))->get_Processes(processes.Receive()));
-    return com::Query<IProcess>(Element(processes.get(), 0));
+    EXPECT_EQ(S_OK, ObjectsOf<IApplicationInfo>(apps.get()).at(0)->get_Processes(processes.Receive()));
+    return ObjectsOf<IProcess>(processes.get()).at(0);
   }
 
   // The thread object of `thread_id`, through a snapshot of the process's threads.
@@ -107,19 +107,11 @@ class ProcessApiTest : public ApiTest {
     com::Variant threads;
     EXPECT_EQ(S_OK, process->get_ThreadInfoSnapshot(threads.Receive()));
     com::Ptr<IThread> thread;
-    EXPECT_EQ(S_OK, com::Query<IThreadInfo>(Element(threads.get(), 0))->get_ThreadInterface(thread.GetAddressOf()));
+    EXPECT_EQ(S_OK, ObjectsOf<IThreadInfo>(threads.get()).at(0)->get_ThreadInterface(thread.GetAddressOf()));
     return thread;
   }
 
-  // The object at `index` of an array of objects, which must be a one-dimensional VT_VARIANT array of VT_DISPATCH.
-  static IDispatch* Element(const VARIANT& array, size_t index) {
-    EXPECT_EQ(VT_ARRAY | VT_VARIANT, array.vt);
-    if (array.vt != (VT_ARRAY | VT_VARIANT) || index >= Count(array)) throw std::out_of_range("no such element");
-    const VARIANT& element = static_cast<const VARIANT*>(array.parray->pvData)[index];
-    EXPECT_EQ(VT_DISPATCH, element.vt);
-    return element.pdispVal;
-  }
-
+  // The number of elements of a one-dimensional array with lower bound 0, of any type.
   static size_t Count(const VARIANT& array) {
     EXPECT_TRUE(array.vt & VT_ARRAY);
     EXPECT_EQ(1, SafeArrayGetDim(array.parray));
@@ -127,30 +119,9 @@ class ProcessApiTest : public ApiTest {
     return array.parray->rgsabound[0].cElements;
   }
 
-  // The elements of a one-dimensional array of numbers.
-  template <class T>
-  static std::vector<T> Numbers(const VARIANT& array) {
-    const T* data = static_cast<const T*>(array.parray->pvData);
-    return std::vector<T>(data, data + Count(array));
-  }
-
   com::Ptr<ITarget9> target = Target<ITarget9>(kTarget);
   com::Ptr<IProcess> process = ProcessOf(target.Get(), kProcess);
 };
-
-// A VARIANT that holds a new one-dimensional array of `type` with the values, from lower bound `lower`.
-template <class T>
-com::Variant ArrayOf(VARTYPE type, std::initializer_list<T> values, LONG lower = 0) {
-  SAFEARRAYBOUND bound = {static_cast<ULONG>(values.size()), lower};
-  SAFEARRAY* array = SafeArrayCreate(type, 1, &bound);
-  if (values.size() != 0) std::memcpy(array->pvData, std::data(values), values.size() * sizeof(T));
-  VARIANT value = {};
-  value.vt = VT_ARRAY | type;
-  value.parray = array;
-  com::Variant owned;
-  *owned.Receive() = value;
-  return owned;
-}
 
 // Arrays that are not one-dimensional arrays of `type`, whatever their tag says.
 inline std::vector<com::Variant> HostileArrays(VARTYPE type) {

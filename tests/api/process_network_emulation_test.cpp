@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "client_arrays.h"
 #include "process_fixture.h"
+#include "support/arrays.h"
 #include "support/network_emulation_settings.h"
 #include "support/temp_file.h"
 

@@ -60,10 +60,10 @@ TEST_F(ProcessSnapshotTest, ScatteredReadsSendTheRegionsInOrderAndGiveOneResultF
   ASSERT_EQ(3u, results->rgsabound[0].cElements);
   const auto* read = static_cast<const ReadMemoryResponse*>(results->pvData);
   EXPECT_EQ(S_OK, read[0].hResult);
-  EXPECT_THAT(Numbers<uint8_t>(read[0].varData), testing::ElementsAre(0xaa, 0xbb));
+  EXPECT_THAT(ElementsOf<uint8_t>(read[0].varData, VT_UI1), testing::ElementsAre(0xaa, 0xbb));
   EXPECT_EQ(E_FAIL, read[1].hResult);
   EXPECT_EQ(0u, Count(read[1].varData));
-  EXPECT_THAT(Numbers<uint8_t>(read[2].varData), testing::ElementsAre(0xcc));
+  EXPECT_THAT(ElementsOf<uint8_t>(read[2].varData, VT_UI1), testing::ElementsAre(0xcc));
   for (ULONG i = 0; i < 3; ++i) VariantClear(&static_cast<ReadMemoryResponse*>(results->pvData)[i].varData);
   SafeArrayDestroy(results);
 }
@@ -112,8 +112,8 @@ TEST_F(ProcessSnapshotTest, ScatteredWritesSendEachRegionsBytesAndLeaveTheClient
   com::Variant results;
   ASSERT_EQ(S_OK, v3->ScatteredWriteMemory(writes.get(), results.Receive()));
   EXPECT_EQ(VT_ARRAY | VT_UI4, results.get().vt);
-  EXPECT_THAT(Numbers<uint32_t>(results.get()), testing::ElementsAre(0u, 0x80004005u));
-  EXPECT_THAT(Numbers<uint8_t>(elements[0].varData), testing::ElementsAre(1, 2));
+  EXPECT_THAT(ElementsOf<uint32_t>(results.get(), VT_UI4), testing::ElementsAre(0u, 0x80004005u));
+  EXPECT_THAT(ElementsOf<uint8_t>(elements[0].varData, VT_UI1), testing::ElementsAre(1, 2));
 
   // One region that is not bytes stops the whole write.
   VariantClear(&elements[1].varData);
@@ -157,14 +157,14 @@ TEST_F(ProcessSnapshotTest, ListsAskTheServerThenBuildOneObjectForEachRecord) {
   com::Variant modules;
   ASSERT_EQ(S_OK, process->get_Modules(modules.Receive()));
   ASSERT_EQ(1u, Count(modules.get()));
-  const auto module = com::Query<IModule>(Element(modules.get(), 0));
+  const auto module = ObjectsOf<IModule>(modules.get()).at(0);
   com::Bstr name;
   EXPECT_EQ(S_OK, module->get_Name(name.Receive()));
   EXPECT_EQ(L"libc.prx", name.view());
   server.Expect(0x4CCE2AC6, kTarget, Bytes().U32(kProcess).U64(0x9001)).Reply(Bytes().Blob(Hex("4d45")));
   com::Variant metadata;
   ASSERT_EQ(S_OK, module->get_MetaData(metadata.Receive()));
-  EXPECT_THAT(Numbers<uint8_t>(metadata.get()), testing::ElementsAre(0x4d, 0x45));
+  EXPECT_THAT(ElementsOf<uint8_t>(metadata.get(), VT_UI1), testing::ElementsAre(0x4d, 0x45));
 
   // The other lists, each of one record, checked by one field.
   struct List {
@@ -241,7 +241,7 @@ TEST_F(ProcessSnapshotTest, ListsAskTheServerThenBuildOneObjectForEachRecord) {
     com::Variant objects;
     ASSERT_EQ(S_OK, list.get(process.Get(), objects.Receive())) << std::hex << list.command;
     ASSERT_EQ(1u, Count(objects.get()));
-    list.check(Element(objects.get(), 0));
+    list.check(ObjectsOf<IDispatch>(objects.get()).at(0).Get());
 
     // A null out pointer is found only once the answer has come.
     server.Expect(list.command, kTarget, Bytes().U32(kProcess)).Reply(list.reply);
@@ -289,7 +289,7 @@ TEST_F(ThreadTest, RegistersAreReadAndWrittenByNumber) {
   com::Variant values;
   ASSERT_EQ(S_OK, thread->GetRegisters(numbers.get(), values.Receive()));
   EXPECT_EQ(VT_ARRAY | VT_UI8, values.get().vt);
-  EXPECT_THAT(Numbers<uint64_t>(values.get()), testing::ElementsAre(0x11u, 0x22u, 0x33u));
+  EXPECT_THAT(ElementsOf<uint64_t>(values.get(), VT_UI8), testing::ElementsAre(0x11u, 0x22u, 0x33u));
 
   const com::Variant none = ArrayOf<int32_t>(VT_I4, {});
   server.Expect(0x5A52957D, kTarget, Bytes().U32(kProcess).U32(kThread).U32(0)).Reply(Bytes().U32(0));

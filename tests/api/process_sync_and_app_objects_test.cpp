@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "objects/object_reading.h"
 #include "process_fixture.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -56,21 +56,21 @@ TEST_F(ProcessSyncAndAppObjectsTest, SyncPrimitivesAskForEveryObjectAndListThemI
 
   com::Variant array;
   ASSERT_EQ(S_OK, process->get_SyncPrimitives(array.Receive()));
-  const auto objects = Objects<IDispatch>(array);
+  const auto objects = ObjectsOf<IDispatch>(array.get());
   ASSERT_EQ(3u, objects.size());
 
   const auto gate = com::Query<IZorvanBarrier>(objects[0].Get());
-  EXPECT_EQ(L"gate", GetText(gate.Get(), &IZorvanBarrier::get_Name));
+  EXPECT_EQ(L"gate", Get(gate.Get(), &IZorvanBarrier::get_Name));
   EXPECT_EQ(11, Get(gate.Get(), &IZorvanBarrier::get_Count));
-  EXPECT_TRUE(::Numbers<uint32_t>(GetVariant(gate.Get(), &IZorvanBarrier::get_WaitingThreads), VT_UI4).empty());
+  EXPECT_TRUE(ElementsOf<uint32_t>(Get(gate.Get(), &IZorvanBarrier::get_WaitingThreads).get(), VT_UI4).empty());
 
   const auto sema = com::Query<IZorvanSemaphore>(objects[1].Get());
   EXPECT_EQ(-1, Get(sema.Get(), &IZorvanSemaphore::get_KernelId));
   EXPECT_EQ(0x1111222233334444u, Get(sema.Get(), &IZorvanSemaphore::get_UserId));
-  EXPECT_EQ(L"sema", GetText(sema.Get(), &IZorvanSemaphore::get_Name));
+  EXPECT_EQ(L"sema", Get(sema.Get(), &IZorvanSemaphore::get_Name));
   EXPECT_EQ(3, Get(sema.Get(), &IZorvanSemaphore::get_Count));
   EXPECT_EQ(0x88u, Get(sema.Get(), &IZorvanSemaphore::get_ProcessId));
-  EXPECT_THAT(::Numbers<uint32_t>(GetVariant(sema.Get(), &IZorvanSemaphore::get_WaitingThreads), VT_UI4),
+  EXPECT_THAT(ElementsOf<uint32_t>(Get(sema.Get(), &IZorvanSemaphore::get_WaitingThreads).get(), VT_UI4),
               testing::ElementsAre(0x101, 0x102));
 
   const auto lock = com::Query<IUltMutex>(objects[2].Get());
@@ -87,7 +87,7 @@ TEST_F(ProcessSyncAndAppObjectsTest, SyncPrimitivesOfAnEmptySnapshotAreAnEmptyAr
   server.Expect(kGetSyncPrimInfoList, kTarget, WholeSnapshot(kProcess)).Reply(SyncLists({}));
   com::Variant array;
   ASSERT_EQ(S_OK, process->get_SyncPrimitives(array.Receive()));
-  EXPECT_TRUE(Objects<IDispatch>(array).empty());
+  EXPECT_TRUE(ObjectsOf<IDispatch>(array.get()).empty());
 }
 
 TEST_F(ProcessSyncAndAppObjectsTest, ApplicationObjectsSendTheFlagsAndHoldTheAnswer) {
@@ -128,7 +128,7 @@ TEST_F(ProcessSyncAndAppObjectsTest, ApplicationObjectsSendTheFlagsAndHoldTheAns
     EXPECT_EQ(0xA5u, Get(com::Query<IAppObjectInfo2>(snapshot.Get()).Get(), &IAppObjectInfo2::get_Valid));
     const auto fibers = GetObjects<IFiber>(snapshot.Get(), &IAppObjectInfo::get_Fibers);
     ASSERT_EQ(1u, fibers.size());
-    EXPECT_EQ(L"fiber", GetText(fibers[0].Get(), &IFiber::get_Name));
+    EXPECT_EQ(L"fiber", Get(fibers[0].Get(), &IFiber::get_Name));
     EXPECT_EQ(0x21u, Get(fibers[0].Get(), &IFiber::get_FiberId));
     EXPECT_EQ(0x31u, Get(fibers[0].Get(), &IFiber::get_ExecutionOrder));
     EXPECT_TRUE(GetObjects<IUltRuntime>(snapshot.Get(), &IAppObjectInfo::get_Runtimes).empty());

@@ -1,7 +1,5 @@
 // The process object through the DLL: each member's command, addressee, fields and outputs.
 
-#include <cstring>
-
 #include "process_fixture.h"
 
 namespace {
@@ -75,17 +73,17 @@ TEST_F(ProcessTest, SuspendGivesTheFailedThreadsTheProcessAndItsThreads) {
              Bytes().U32(1).U32(0x103));
   ASSERT_EQ(S_OK, process->Suspend(info.GetAddressOf(), threads.Receive(), failed.Receive()));
   EXPECT_EQ(VT_ARRAY | VT_UI4, failed.get().vt);
-  EXPECT_THAT(Numbers<uint32_t>(failed.get()), testing::ElementsAre(0x103u));
+  EXPECT_THAT(ElementsOf<uint32_t>(failed.get(), VT_UI4), testing::ElementsAre(0x103u));
   unsigned int id = 0;
   EXPECT_EQ(S_OK, info->get_Id(&id));
   EXPECT_EQ(kProcess, id);
   ASSERT_EQ(2u, Count(threads.get()));
-  EXPECT_EQ(S_OK, com::Query<IThreadInfo>(Element(threads.get(), 1))->get_Id(&id));
+  EXPECT_EQ(S_OK, ObjectsOf<IThreadInfo>(threads.get()).at(1)->get_Id(&id));
   EXPECT_EQ(0x102u, id);
 
   // The thread object made from the snapshot speaks of this process, on this target.
   com::Ptr<IThread> thread;
-  ASSERT_EQ(S_OK, com::Query<IThreadInfo>(Element(threads.get(), 0))->get_ThreadInterface(thread.GetAddressOf()));
+  ASSERT_EQ(S_OK, ObjectsOf<IThreadInfo>(threads.get()).at(0)->get_ThreadInterface(thread.GetAddressOf()));
   server.Expect(0x74162A6E, kTarget, Bytes().U32(kProcess).U32(0x101)).Reply();
   EXPECT_EQ(S_OK, thread->Resume());
 }
@@ -99,7 +97,7 @@ TEST_F(ProcessTest, ResumeSendsTheThreadsToStepAndGivesThoseThatFailed) {
       .Reply(Bytes().U32(2).U32(8).U32(9));
   com::Variant failed;
   ASSERT_EQ(S_OK, process->Resume(ids.get(), failed.Receive()));
-  EXPECT_THAT(Numbers<uint32_t>(failed.get()), testing::ElementsAre(8u, 9u));
+  EXPECT_THAT(ElementsOf<uint32_t>(failed.get(), VT_UI4), testing::ElementsAre(8u, 9u));
 }
 
 TEST_F(ProcessTest, ArraysThatAreNotWhatTheirTagSaysAreRefusedAndNothingIsSent) {
@@ -131,7 +129,7 @@ TEST_F(ProcessTest, MemoryIsReadAndWrittenAsByteArrays) {
   ASSERT_EQ(S_OK, process->GetMemory(0x123456789, 4, &bad, buffer.Receive()));
   EXPECT_EQ(1u, bad);
   EXPECT_EQ(VT_ARRAY | VT_UI1, buffer.get().vt);
-  EXPECT_THAT(Numbers<uint8_t>(buffer.get()), testing::ElementsAre(0x0a, 0x0b, 0x0c, 0x0d));
+  EXPECT_THAT(ElementsOf<uint8_t>(buffer.get(), VT_UI1), testing::ElementsAre(0x0a, 0x0b, 0x0c, 0x0d));
 
   server.Expect(0x12FAF61E, kTarget, Bytes().U32(kProcess).U64(0x2000).U32(0)).Reply(Bytes().U32(0).U32(0));
   EXPECT_EQ(S_OK, process->GetMemory(0x2000, 0, nullptr, buffer.Receive()));
@@ -162,7 +160,7 @@ TEST_F(ProcessTest, BreakpointsAreSetWithTheirArgumentsAndGiveTheirIds) {
   ASSERT_EQ(S_OK, process->SetSoftwareBreakpoint(0x101, 0x401000, SWBREAKPT_ATTR_ENABLE_COUNT_FIELD, 5, code.get(),
                                                  opcode.Receive(), &id));
   EXPECT_EQ(0x77u, id);
-  EXPECT_THAT(Numbers<uint8_t>(opcode.get()), testing::ElementsAre(0xcc));
+  EXPECT_THAT(ElementsOf<uint8_t>(opcode.get(), VT_UI1), testing::ElementsAre(0xcc));
 
   // Without byte code.
   server.Expect(0x5E8AEF4B, kTarget, Bytes().U32(kProcess).U32(0).U64(0x402000).U32(SWBREAKPT_ATTR_MODE).U32(0).U32(0))
@@ -213,7 +211,7 @@ TEST_F(ProcessTest, GpuInformationIsTheServersBytes) {
   server.Expect(0x0F3CCE19, kTarget, Bytes().U32(kProcess).U32(6)).Reply(Bytes().Blob(Hex("010203")));
   com::Variant info;
   ASSERT_EQ(S_OK, v5->ReadGpuInfo(6, info.Receive()));
-  EXPECT_THAT(Numbers<uint8_t>(info.get()), testing::ElementsAre(1, 2, 3));
+  EXPECT_THAT(ElementsOf<uint8_t>(info.get(), VT_UI1), testing::ElementsAre(1, 2, 3));
   EXPECT_EQ(E_POINTER, v5->ReadGpuInfo(6, nullptr));
 }
 

@@ -3,7 +3,7 @@
 #include <future>
 
 #include "api_fixture.h"
-#include "variant_arrays.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -42,11 +42,6 @@ Bytes Record(const Kit& kit) {
 
 class RootCopiesTest : public ApiTest {
  protected:
-  template <class I>
-  com::Ptr<I> As() {
-    return com::Query<I>(root.Get());
-  }
-
   // The questions that the library asks a target before a copy, each answered.
   void ExpectFacts(const Kit& kit) {
     server.Expect(kGetHostName, kit.handle).Reply(Bytes().WString(kit.host));
@@ -76,9 +71,9 @@ class RootCopiesTest : public ApiTest {
   const Kit kit6{6, L"10.0.0.5", {10, 0, 0, 5}, {}, TOOL_TYPE_QUENBY, 3, 7};
   const Kit kit7{7, L"192.168.0.3", {192, 168, 0, 3}, Hex("112233445566"), TOOL_TYPE_QUENBY_TESTKIT, {}, 8};
   com::Ptr<ITarget> target5 = Target(5), target6 = Target(6), target7 = Target(7);
-  com::Variant three = ObjectArray<ITarget>({target5, target6, target7});
-  com::Variant one = ObjectArray<ITarget>({target5});
-  com::Variant none = ObjectArray<ITarget>({});
+  com::Variant three = ObjectArray({target5, target6, target7});
+  com::Variant one = ObjectArray({target5});
+  com::Variant none = ObjectArray({});
 };
 
 TEST_F(RootCopiesTest, AFileCopyTellsTheServerOfEveryTargetInAddressOrder) {
@@ -90,7 +85,7 @@ TEST_F(RootCopiesTest, AFileCopyTellsTheServerOfEveryTargetInAddressOrder) {
       .Reply(Bytes().U32(77));
   unsigned int id = 0;
   EXPECT_EQ(S_OK,
-            As<IZVHXAPI5>()->FileCopy(three.get(), Text(L"Q:/src/a.bin").get(), Text(L"/data/a.bin").get(), 5, &id));
+            Root<IZVHXAPI5>()->FileCopy(three.get(), Text(L"Q:/src/a.bin").get(), Text(L"/data/a.bin").get(), 5, &id));
   EXPECT_EQ(77u, id);
 }
 
@@ -99,31 +94,31 @@ TEST_F(RootCopiesTest, EachCopyMethodSendsItsOwnFlags) {
   const std::tuple<const char*, std::function<HRESULT(unsigned int*)>, uint32_t, Bytes> kCopies[] = {
       {"FileCopyEx takes only VARIANT_TRUE as true",
        [&](unsigned int* id) {
-         return As<IZVHXAPI7>()->FileCopyEx(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), 0, 1, id);
+         return Root<IZVHXAPI7>()->FileCopyEx(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), 0, 1, id);
        },
        kDistributedFileCopy, paths + Bytes().U32(1).U32(0).U32(1)},
       {"DirectoryCopy",
        [&](unsigned int* id) {
-         return As<IZVHXAPI5>()->DirectoryCopy(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), VARIANT_TRUE,
-                                               VARIANT_FALSE, 2, id);
+         return Root<IZVHXAPI5>()->DirectoryCopy(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), VARIANT_TRUE,
+                                                 VARIANT_FALSE, 2, id);
        },
        kDistributedDirCopy, paths + Bytes().U32(0).U32(0).U32(1).U32(3).U32(1).U32(0)},
       {"DirectoryCopyEx",
        [&](unsigned int* id) {
-         return As<IZVHXAPI7>()->DirectoryCopyEx(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), 1,
-                                                 VARIANT_TRUE, 4, VARIANT_TRUE, id);
+         return Root<IZVHXAPI7>()->DirectoryCopyEx(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), 1,
+                                                   VARIANT_TRUE, 4, VARIANT_TRUE, id);
        },
        kDistributedDirCopy, paths + Bytes().U32(1).U32(0).U32(0).U32(5).U32(1).U32(1)},
       {"SyncDirectory is recursive and synchronises whatever the caller wants",
        [&](unsigned int* id) {
-         return As<IZVHXAPI5>()->SyncDirectory(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), VARIANT_FALSE,
-                                               1, id);
+         return Root<IZVHXAPI5>()->SyncDirectory(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), VARIANT_FALSE,
+                                                 1, id);
        },
        kDistributedDirCopy, paths + Bytes().U32(1).U32(1).U32(0).U32(2).U32(1).U32(0)},
       {"SyncDirectoryEx",
        [&](unsigned int* id) {
-         return As<IZVHXAPI7>()->SyncDirectoryEx(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), VARIANT_TRUE,
-                                                 3, VARIANT_FALSE, id);
+         return Root<IZVHXAPI7>()->SyncDirectoryEx(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(),
+                                                   VARIANT_TRUE, 3, VARIANT_FALSE, id);
        },
        kDistributedDirCopy, paths + Bytes().U32(1).U32(1).U32(1).U32(4).U32(0).U32(1)},
   };
@@ -138,36 +133,39 @@ TEST_F(RootCopiesTest, EachCopyMethodSendsItsOwnFlags) {
   // The id may be left out.
   ExpectFacts(kit5);
   server.Expect(kDistributedFileCopy, kNoTarget).AnyFields().Reply(Bytes().U32(1));
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->FileCopy(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), 0, nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->FileCopy(one.get(), Text(L"Q:\\src").get(), Text(L"/data").get(), 0, nullptr));
 }
 
 TEST_F(RootCopiesTest, RefusedCopiesSendNothing) {
   const com::Variant not_objects = StringArray({L"kit"});
   unsigned int id = 3;
   const std::tuple<const char*, std::function<HRESULT()>, HRESULT> kRefusals[] = {
-      {"six retries", [&] { return As<IZVHXAPI5>()->FileCopy(one.get(), Text(L"a").get(), Text(L"/b").get(), 6, &id); },
+      {"six retries",
+       [&] { return Root<IZVHXAPI5>()->FileCopy(one.get(), Text(L"a").get(), Text(L"/b").get(), 6, &id); },
        E_INVALIDARG},
-      {"null source", [&] { return As<IZVHXAPI5>()->FileCopy(one.get(), nullptr, Text(L"/b").get(), 0, &id); },
+      {"null source", [&] { return Root<IZVHXAPI5>()->FileCopy(one.get(), nullptr, Text(L"/b").get(), 0, &id); },
        E_POINTER},
       {"empty source",
-       [&] { return As<IZVHXAPI7>()->FileCopyEx(one.get(), Text(L"").get(), Text(L"/b").get(), 0, 0, &id); },
+       [&] { return Root<IZVHXAPI7>()->FileCopyEx(one.get(), Text(L"").get(), Text(L"/b").get(), 0, 0, &id); },
        E_INVALIDARG},
       {"null destination",
-       [&] { return As<IZVHXAPI5>()->DirectoryCopy(one.get(), Text(L"a").get(), nullptr, 0, 0, 0, &id); }, E_POINTER},
+       [&] { return Root<IZVHXAPI5>()->DirectoryCopy(one.get(), Text(L"a").get(), nullptr, 0, 0, 0, &id); }, E_POINTER},
       {"empty destination",
-       [&] { return As<IZVHXAPI5>()->SyncDirectory(one.get(), Text(L"a").get(), Text(L"").get(), 0, 0, &id); },
+       [&] { return Root<IZVHXAPI5>()->SyncDirectory(one.get(), Text(L"a").get(), Text(L"").get(), 0, 0, &id); },
        E_INVALIDARG},
-      {"no targets", [&] { return As<IZVHXAPI5>()->FileCopy(none.get(), Text(L"a").get(), Text(L"/b").get(), 0, &id); },
+      {"no targets",
+       [&] { return Root<IZVHXAPI5>()->FileCopy(none.get(), Text(L"a").get(), Text(L"/b").get(), 0, &id); },
        E_INVALIDARG},
       {"targets that are no objects",
-       [&] { return As<IZVHXAPI5>()->FileCopy(not_objects.get(), Text(L"a").get(), Text(L"/b").get(), 0, &id); },
+       [&] { return Root<IZVHXAPI5>()->FileCopy(not_objects.get(), Text(L"a").get(), Text(L"/b").get(), 0, &id); },
        E_INVALIDARG},
-      {"null flag", [&] { return As<IZVHXAPI5>()->CopyInProgress(nullptr); }, E_POINTER},
-      {"null package", [&] { return As<IZVHXAPI5>()->InstallPackage(one.get(), nullptr, nullptr, {}, &id); },
+      {"null flag", [&] { return Root<IZVHXAPI5>()->CopyInProgress(nullptr); }, E_POINTER},
+      {"null package", [&] { return Root<IZVHXAPI5>()->InstallPackage(one.get(), nullptr, nullptr, {}, &id); },
        E_POINTER},
       {"empty package",
-       [&] { return As<IZVHXAPI9>()->InstallPackageEx(one.get(), Text(L"").get(), nullptr, 1, 2, &id); }, E_INVALIDARG},
-      {"empty update", [&] { return As<IZVHXAPI5>()->UpdateKernel(one.get(), Text(L"").get(), nullptr, &id); },
+       [&] { return Root<IZVHXAPI9>()->InstallPackageEx(one.get(), Text(L"").get(), nullptr, 1, 2, &id); },
+       E_INVALIDARG},
+      {"empty update", [&] { return Root<IZVHXAPI5>()->UpdateKernel(one.get(), Text(L"").get(), nullptr, &id); },
        E_INVALIDARG},
   };
   for (const auto& [what, call, code] : kRefusals) {
@@ -192,15 +190,15 @@ TEST_F(RootCopiesTest, ATargetThatCannotBeFoundFailsTheWholeCopy) {
   ExpectFacts(kit5);
   server.Expect(kGetHostName, 6).Reply(Bytes().WString(L"2001:db8::1"));
   server.Expect(kGetMacAddress, 6).Reply(Bytes().Blob(Hex("010203040506")));
-  const HRESULT hr = As<IZVHXAPI5>()->FileCopy(ObjectArray<ITarget>({target5, target6}).get(), Text(L"a").get(),
-                                               Text(L"/b").get(), 0, nullptr);
+  const HRESULT hr = Root<IZVHXAPI5>()->FileCopy(ObjectArray({target5, target6}).get(), Text(L"a").get(),
+                                                 Text(L"/b").get(), 0, nullptr);
   EXPECT_GE(static_cast<uint32_t>(hr), static_cast<uint32_t>(HXAPI_SYSTEM_ERRNO_UNKNOWN));
   EXPECT_LE(static_cast<uint32_t>(hr), static_cast<uint32_t>(HXAPI_SYSTEM_ERRNO_EPROTOTYPE));
   EXPECT_FALSE(TakeErrorText().empty());
 
   // A host name that cannot be read ends it too, reported without the target's text.
   server.Expect(kGetHostName, 5).Fail(HXAPI_SERVER_INVALID_TARGET, L"Gone");
-  EXPECT_THAT(As<IZVHXAPI5>()->FileCopy(one.get(), Text(L"a").get(), Text(L"/b").get(), 0, nullptr),
+  EXPECT_THAT(Root<IZVHXAPI5>()->FileCopy(one.get(), Text(L"a").get(), Text(L"/b").get(), 0, nullptr),
               Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET.", TakeErrorText());
 }
@@ -209,7 +207,7 @@ TEST_F(RootCopiesTest, AFailedCopyIsReportedWithTheServersText) {
   ExpectFacts(kit5);
   server.Expect(kDistributedFileCopy, kNoTarget).AnyFields().Fail(HXAPI_SERVER_INVALID_TARGET, L"Busy");
   unsigned int id = 3;
-  EXPECT_THAT(As<IZVHXAPI5>()->FileCopy(one.get(), Text(L"a").get(), Text(L"/b").get(), 0, &id),
+  EXPECT_THAT(Root<IZVHXAPI5>()->FileCopy(one.get(), Text(L"a").get(), Text(L"/b").get(), 0, &id),
               Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Busy", TakeErrorText());
   EXPECT_EQ(3u, id);
@@ -218,22 +216,22 @@ TEST_F(RootCopiesTest, AFailedCopyIsReportedWithTheServersText) {
 TEST_F(RootCopiesTest, CopiesInProgressCanBeCancelledAndListed) {
   server.Expect(0x742BA8CF, kNoTarget).Reply(Bytes().U32(2));
   VARIANT_BOOL busy = VARIANT_FALSE;
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->CopyInProgress(&busy));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->CopyInProgress(&busy));
   EXPECT_EQ(VARIANT_TRUE, busy);
 
   server.Expect(0x0B590469, kNoTarget, Bytes().U32(41)).Reply();
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->CancelCopy(41));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->CancelCopy(41));
 
   server.Expect(0x6EB78805, kNoTarget, Bytes().U32(42)).Reply(Bytes().U32(2).U32(9).U32(4));
   com::Variant targets;
-  EXPECT_EQ(S_OK, As<IZVHXAPI8>()->GetDistributedCopyTargetsById(42, targets.Receive()));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI8>()->GetDistributedCopyTargetsById(42, targets.Receive()));
   std::vector<unsigned int> handles;
   for (const auto& target : ObjectsOf<ITarget>(targets.get()))
     EXPECT_EQ(S_OK, target->get_Handle(&handles.emplace_back()));
   EXPECT_THAT(handles, testing::ElementsAre(9u, 4u));
 
   server.Expect(0x6EB78805, kNoTarget, Bytes().U32(43)).Reply(Bytes().U32(0));
-  EXPECT_EQ(E_POINTER, As<IZVHXAPI8>()->GetDistributedCopyTargetsById(43, nullptr));
+  EXPECT_EQ(E_POINTER, Root<IZVHXAPI8>()->GetDistributedCopyTargetsById(43, nullptr));
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
@@ -251,8 +249,8 @@ TEST_F(RootCopiesTest, AnInstallAsksEveryTargetAtOnceAndWaitsForEveryAnswer) {
   unsigned int id = 3;
   auto install = std::async(std::launch::async, [&] {
     Apartment apartment;
-    return As<IZVHXAPI5>()->InstallPackage(three.get(), Text(L"Q:/kits/game.pkg").get(),
-                                           Text(L"Q:/tools/setup.exe").get(), static_cast<eInstallOption>(7), &id);
+    return Root<IZVHXAPI5>()->InstallPackage(three.get(), Text(L"Q:/kits/game.pkg").get(),
+                                             Text(L"Q:/tools/setup.exe").get(), static_cast<eInstallOption>(7), &id);
   });
   first.Wait();
   second.Wait();
@@ -272,8 +270,8 @@ TEST_F(RootCopiesTest, AnInstallThatLostItsLinkFails) {
   auto& second = server.Expect(kInstallPackage, 6).AnyFields().AnyOrder();
   auto install = std::async(std::launch::async, [&] {
     Apartment apartment;
-    const HRESULT hr = As<IZVHXAPI5>()->InstallPackage(ObjectArray<ITarget>({target5, target6}).get(),
-                                                       Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr);
+    const HRESULT hr = Root<IZVHXAPI5>()->InstallPackage(ObjectArray({target5, target6}).get(),
+                                                         Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr);
     return std::make_pair(hr, TakeErrorText());
   });
   first.Wait();
@@ -288,10 +286,10 @@ TEST_F(RootCopiesTest, AnInstallThatLostItsLinkFails) {
 
 TEST_F(RootCopiesTest, AnInstallWithoutTargetsNeedsNoCopy) {
   ExpectDci(false);
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->InstallPackage(none.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->InstallPackage(none.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr));
   ExpectDci(true);
   EXPECT_EQ(E_INVALIDARG,
-            As<IZVHXAPI5>()->InstallPackage(none.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr));
+            Root<IZVHXAPI5>()->InstallPackage(none.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr));
 }
 
 // The file name ends at the last separator of either kind.
@@ -308,15 +306,15 @@ TEST_F(RootCopiesTest, ACopiedPackageIsInstalledFromWhereTheServerPutIt) {
         .AnyOrder()
         .Reply();
   }
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->InstallPackage(ObjectArray<ITarget>({target5, target6}).get(),
-                                                  Text(L"Q:/kits\\sub/game.pkg").get(), Text(L"").get(),
-                                                  INSTALL_OPTION_AUTO_OVERWRITE, nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->InstallPackage(ObjectArray({target5, target6}).get(),
+                                                    Text(L"Q:/kits\\sub/game.pkg").get(), Text(L"").get(),
+                                                    INSTALL_OPTION_AUTO_OVERWRITE, nullptr));
 
   // A failed copy is the call's failure, and nothing is installed.
   ExpectDci(true);
   ExpectFacts(kit5);
   server.Expect(kPackageFileCopy, kNoTarget).AnyFields().Fail(HXAPI_SERVER_INVALID_TARGET, L"No space");
-  EXPECT_THAT(As<IZVHXAPI5>()->InstallPackage(one.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr),
+  EXPECT_THAT(Root<IZVHXAPI5>()->InstallPackage(one.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, {}, nullptr),
               Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. No space", TakeErrorText());
 }
@@ -327,8 +325,8 @@ TEST_F(RootCopiesTest, AnInstallToSlotsSendsTheFlagsBeforeTheSlot) {
       .Expect(kInstallPackageEx, 5,
               Bytes().WString(L"/host/Q:\\kits\\game.pkg").WString(L"/host/Q:\\tools\\setup.exe").U32(9).U32(3).U32(0))
       .Reply();
-  EXPECT_EQ(S_OK, As<IZVHXAPI9>()->InstallPackageEx(one.get(), Text(L"Q:/kits/game.pkg").get(),
-                                                    Text(L"Q:/tools/setup.exe").get(), 3, 9, nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI9>()->InstallPackageEx(one.get(), Text(L"Q:/kits/game.pkg").get(),
+                                                      Text(L"Q:/tools/setup.exe").get(), 3, 9, nullptr));
 
   ExpectDci(true);
   ExpectFacts(kit5);
@@ -336,7 +334,7 @@ TEST_F(RootCopiesTest, AnInstallToSlotsSendsTheFlagsBeforeTheSlot) {
   server.Expect(kInstallPackageEx, 5, Bytes().WString(L"/user/temp/game.pkg").WString(L"").U32(2).U32(4).U32(1))
       .Reply();
   EXPECT_EQ(S_OK,
-            As<IZVHXAPI9>()->InstallPackageEx(one.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, 4, 2, nullptr));
+            Root<IZVHXAPI9>()->InstallPackageEx(one.get(), Text(L"Q:/kits/game.pkg").get(), nullptr, 4, 2, nullptr));
 }
 
 TEST_F(RootCopiesTest, AnUpdateGoesFromTheHostUnlessTheServerCopiesIt) {
@@ -344,8 +342,8 @@ TEST_F(RootCopiesTest, AnUpdateGoesFromTheHostUnlessTheServerCopiesIt) {
   server
       .Expect(kUpdateKernel, 5, Bytes().WString(L"/host/Q:\\fw\\sys.fwb").WString(L"/host/Q:\\fw\\updater.exe").U32(1))
       .Reply();
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(one.get(), Text(L"Q:/fw/sys.fwb").get(),
-                                                Text(L"Q:/fw/updater.exe").get(), nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->UpdateKernel(one.get(), Text(L"Q:/fw/sys.fwb").get(),
+                                                  Text(L"Q:/fw/updater.exe").get(), nullptr));
 
   ExpectDci(true);
   ExpectFacts(kit5);
@@ -357,8 +355,8 @@ TEST_F(RootCopiesTest, AnUpdateGoesFromTheHostUnlessTheServerCopiesIt) {
   for (uint32_t handle : {5u, 6u}) {
     server.Expect(kUpdateKernel, handle, Bytes().WString(L"/update/sys.fwb").WString(L"").U32(0)).AnyOrder().Reply();
   }
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(ObjectArray<ITarget>({target5, target6}).get(),
-                                                Text(L"Q:/fw/sys.fwb").get(), nullptr, nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->UpdateKernel(ObjectArray({target5, target6}).get(), Text(L"Q:/fw/sys.fwb").get(),
+                                                  nullptr, nullptr));
 }
 
 // Older system software on a kit reached only by USB cannot take a copied update, so no target gets one.
@@ -372,8 +370,8 @@ TEST_F(RootCopiesTest, AnOldKitOnUsbOnlyTakesTheUpdateFromTheHost) {
         .AnyOrder()
         .Reply();
   }
-  EXPECT_EQ(S_OK, As<IZVHXAPI5>()->UpdateKernel(ObjectArray<ITarget>({target5, target6}).get(),
-                                                Text(L"Q:/fw/sys.fwb").get(), Text(L"").get(), nullptr));
+  EXPECT_EQ(S_OK, Root<IZVHXAPI5>()->UpdateKernel(ObjectArray({target5, target6}).get(), Text(L"Q:/fw/sys.fwb").get(),
+                                                  Text(L"").get(), nullptr));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The root object's directory of targets: listing, adding, finding and looking them up.
 
 #include "api_fixture.h"
-#include "arrays.h"
 #include "com/object.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -17,6 +17,12 @@ constexpr uint32_t kFindVeranthTargets = 0x46138ACD;
 constexpr uint32_t kGetCoreDumpTargetByHost = 0x1147E384;
 
 using DirectoryTest = ApiTest;
+
+std::vector<unsigned int> HandlesOf(const VARIANT& targets) {
+  std::vector<unsigned int> handles;
+  for (const auto& target : ObjectsOf<ITarget>(targets)) target->get_Handle(&handles.emplace_back());
+  return handles;
+}
 
 TEST_F(DirectoryTest, AddTargetAddsAKitByHostName) {
   server.Expect(kAddTarget, kNoTarget, Bytes().WString(L"ZV").WString(L"10.0.3.7")).Reply(Bytes().U32(12));
@@ -75,7 +81,7 @@ TEST_F(DirectoryTest, TargetListsBecomeArraysOfNewTargetObjects) {
 
     server.Expect(command, kNoTarget, fields).Reply(Bytes().U32(0));
     EXPECT_EQ(S_OK, list(*root.Get(), targets.Receive()));
-    EXPECT_TRUE(Elements<VARIANT>(targets.get(), VT_VARIANT).empty());
+    EXPECT_TRUE(ElementsOf<VARIANT>(targets.get(), VT_VARIANT).empty());
 
     // The out pointer is looked at only once the answer is there.
     server.Expect(command, kNoTarget, fields).Reply(Bytes().U32(1).U32(4));
@@ -105,7 +111,7 @@ TEST_F(DirectoryTest, DiscoverTargetsGivesTheAddressesAsStrings) {
       .Reply(Bytes().U32(2).WString(L"10.0.0.8").WString(std::wstring(L"kit\0tail", 8)));
   com::Variant addresses;
   EXPECT_EQ(S_OK, root->DiscoverTargets(addresses.Receive()));
-  const auto strings = Elements<BSTR>(addresses.get(), VT_BSTR);
+  const auto strings = ElementsOf<BSTR>(addresses.get(), VT_BSTR);
   ASSERT_EQ(2u, strings.size());
   EXPECT_EQ(L"10.0.0.8", std::wstring(strings[0], SysStringLen(strings[0])));
   EXPECT_EQ(L"kit", std::wstring(strings[1], SysStringLen(strings[1]))) << "up to the first NUL";
@@ -179,11 +185,11 @@ TEST_F(DirectoryTest, FindTargetsSendsTheRulesInArrayOrder) {
     const auto second = Rule(*root.Get(), 0xC0A80001, 0xC0A80002, 0xFFFF0000);
     const Bytes rules = Bytes().U32(2).U32(0x0A000001).U32(0x0A0000FE).U32(0xFFFFFF00).U32(0xC0A80001).U32(0xC0A80002);
     server.Expect(command, kNoTarget, rules + Bytes().U32(0xFFFF0000)).Reply();
-    EXPECT_EQ(S_OK, find(*root.Get(), ObjectArray({AsDispatch(first), AsDispatch(second)}).get()));
+    EXPECT_EQ(S_OK, find(*root.Get(), ObjectArray({first, second}).get()));
 
     // Arrays of VT_DISPATCH elements, and any lower bound, are taken too.
     server.Expect(command, kNoTarget, Bytes().U32(1).U32(0xC0A80001).U32(0xC0A80002).U32(0xFFFF0000)).Reply();
-    EXPECT_EQ(S_OK, find(*root.Get(), ObjectArray({AsDispatch(second)}, VT_DISPATCH, 1).get()));
+    EXPECT_EQ(S_OK, find(*root.Get(), ObjectArray({second}, VT_DISPATCH, 1).get()));
 
     server.Expect(command, kNoTarget, Bytes().U32(0)).Reply();
     EXPECT_EQ(S_OK, find(*root.Get(), ObjectArray({}).get()));
@@ -198,12 +204,9 @@ TEST_F(DirectoryTest, FindTargetsSendsNothingForWhatIsNoListOfRules) {
   com::Ptr<ISetting> not_a_rule;
   Target(2)->AllocSetting(not_a_rule.GetAddressOf());
   const std::pair<HRESULT, com::Variant> kRefused[] = {
-      {E_INVALIDARG, com::Variant(int32_t{5})},
-      {E_INVALIDARG, com::Variant(AsDispatch(rule))},
-      {E_INVALIDARG, std::move(text_element)},
-      {E_INVALIDARG, ObjectArray({nullptr})},
-      {E_NOINTERFACE, ObjectArray({AsDispatch(not_a_rule)})},
-      {E_ACCESSDENIED, ObjectArray({AsDispatch(rule), AsDispatch(com::Make<BrokenRule>())})},
+      {E_INVALIDARG, com::Variant(int32_t{5})},   {E_INVALIDARG, com::Variant(com::Query<IDispatch>(rule.Get()))},
+      {E_INVALIDARG, std::move(text_element)},    {E_INVALIDARG, ObjectArray({nullptr})},
+      {E_NOINTERFACE, ObjectArray({not_a_rule})}, {E_ACCESSDENIED, ObjectArray({rule, com::Make<BrokenRule>()})},
   };
   for (const auto& [code, rules] : kRefused) {
     EXPECT_EQ(code, root->FindTargets(rules.get()));

@@ -1,7 +1,7 @@
 // The root object's services of the server: logging, the file-system drive, host commands and its clients.
 
 #include "api_fixture.h"
-#include "arrays.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -163,11 +163,11 @@ TEST_F(ServicesTest, ClientPidsAreAnArrayOfNumbersAndANullOutPointerIsRefusedAft
   server.Expect(kGetClientPids, kNoTarget).Reply(Bytes().U32(3).U32(0x1001).U32(0x2002).U32(0x3003));
   com::Variant pids;
   EXPECT_EQ(S_OK, v8->GetClientPids(pids.Receive()));
-  EXPECT_THAT(Elements<uint32_t>(pids.get(), VT_UI4), testing::ElementsAre(0x1001, 0x2002, 0x3003));
+  EXPECT_THAT(ElementsOf<uint32_t>(pids.get(), VT_UI4), testing::ElementsAre(0x1001, 0x2002, 0x3003));
 
   server.Expect(kGetClientPids, kNoTarget).Reply(Bytes().U32(0));
   EXPECT_EQ(S_OK, v8->GetClientPids(pids.Receive()));
-  EXPECT_TRUE(Elements<uint32_t>(pids.get(), VT_UI4).empty());
+  EXPECT_TRUE(ElementsOf<uint32_t>(pids.get(), VT_UI4).empty());
 
   server.Expect(kGetClientPids, kNoTarget).Reply(Bytes().U32(1).U32(5));
   EXPECT_EQ(E_INVALIDARG, v8->GetClientPids(nullptr));

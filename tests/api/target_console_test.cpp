@@ -1,7 +1,7 @@
 // A target's cache of console output, and console input.
 
 #include "api_fixture.h"
-#include "variant_results.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ TEST_F(TargetConsoleTest, CachedOutputReadsFromTheIndexAndMovesItOn) {
 
   const auto packets = ObjectsOf<IConsoleOutput>(output.get());
   ASSERT_EQ(2u, packets.size());
-  EXPECT_EQ(STREAM_STDERR, Read<eConsoleOutputPort>(packets[0], &IConsoleOutput::get_Port));
-  EXPECT_EQ(PROCESS_OUTPUT, Read<eConsoleOutputCategory>(packets[0], &IConsoleOutput::get_Category));
-  EXPECT_EQ(0x1000u, Read<UINT64>(packets[0], &IConsoleOutput::get_Timestamp));
-  EXPECT_EQ(0x41u, Read<unsigned int>(packets[0], &IConsoleOutput::get_ProcessId));
-  EXPECT_EQ(0x42u, Read<unsigned int>(packets[0], &IConsoleOutput::get_ThreadId));
-  EXPECT_EQ(L"first", ReadText(packets[0], &IConsoleOutput::get_Text));
-  EXPECT_EQ(STREAM_KERNEL2, Read<eConsoleOutputPort>(packets[1], &IConsoleOutput::get_Port));
-  EXPECT_EQ(L"second", ReadText(packets[1], &IConsoleOutput::get_Text));
+  EXPECT_EQ(STREAM_STDERR, Get(packets[0], &IConsoleOutput::get_Port));
+  EXPECT_EQ(PROCESS_OUTPUT, Get(packets[0], &IConsoleOutput::get_Category));
+  EXPECT_EQ(0x1000u, Get(packets[0], &IConsoleOutput::get_Timestamp));
+  EXPECT_EQ(0x41u, Get(packets[0], &IConsoleOutput::get_ProcessId));
+  EXPECT_EQ(0x42u, Get(packets[0], &IConsoleOutput::get_ThreadId));
+  EXPECT_EQ(L"first", Get(packets[0], &IConsoleOutput::get_Text));
+  EXPECT_EQ(STREAM_KERNEL2, Get(packets[1], &IConsoleOutput::get_Port));
+  EXPECT_EQ(L"second", Get(packets[1], &IConsoleOutput::get_Text));
 }
 
 TEST_F(TargetConsoleTest, AnEmptyCacheGivesAnEmptyArrayAndTheServersIndex) {

@@ -3,7 +3,7 @@
 
 #include "api_fixture.h"
 #include "support/msgpack_bytes.h"
-#include "variant_results.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -19,11 +19,6 @@ constexpr uint32_t kSetCompressionAttrib = 0x773242C9;
 class TargetCoreDumpsTest : public ApiTest {
  protected:
   com::Ptr<ITarget47> target = Target<ITarget47>(5);
-  template <class I>
-  com::Ptr<I> As() {
-    return com::Query<I>(target.Get());
-  }
-
   // The server's answer to a request for user data, in structured form or not.
   void ExpectUserData(bool structured, const Bytes& data) {
     server.Expect(kGetCoredumpUserData, 5, Bytes().U32(structured))
@@ -39,16 +34,16 @@ TEST_F(TargetCoreDumpsTest, RawUserDataComesAsBytesWithTheRuntimeAndStopReason) 
   unsigned int runtime = 0;
   eStopNotificationReason reason{};
   com::Variant data;
-  ASSERT_EQ(S_OK, As<ITarget7>()->CoreFileUserData(&runtime, &reason, data.Receive()));
+  ASSERT_EQ(S_OK, As<ITarget7>(target)->CoreFileUserData(&runtime, &reason, data.Receive()));
   EXPECT_EQ(0x77u, runtime);
   EXPECT_EQ(STOP_REASON_SYSTEM_ASAN_ASSERT, reason);
   EXPECT_THAT(ElementsOf<uint8_t>(data.get(), VT_UI1), testing::ElementsAre(0xDE, 0xAD, 0xBE, 0xEF));
 
   // The runtime and the reason are optional; the data is not, and is refused once the answer is in.
   ExpectUserData(false, Hex("01"));
-  EXPECT_EQ(S_OK, As<ITarget7>()->CoreFileUserData(nullptr, nullptr, data.Receive()));
+  EXPECT_EQ(S_OK, As<ITarget7>(target)->CoreFileUserData(nullptr, nullptr, data.Receive()));
   ExpectUserData(false, Hex("01"));
-  EXPECT_EQ(E_POINTER, As<ITarget7>()->CoreFileUserData(&runtime, nullptr, nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget7>(target)->CoreFileUserData(&runtime, nullptr, nullptr));
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
@@ -57,20 +52,21 @@ TEST_F(TargetCoreDumpsTest, StructuredUserDataGivesANameValueObjectForEachNamedV
   unsigned int runtime = 0;
   eStopNotificationReason reason{};
   com::Variant values;
-  ASSERT_EQ(S_OK, As<ITarget39>()->StructuredCoreFileUserData(VARIANT_FALSE, &runtime, &reason, values.Receive()));
+  ASSERT_EQ(S_OK,
+            As<ITarget39>(target)->StructuredCoreFileUserData(VARIANT_FALSE, &runtime, &reason, values.Receive()));
   EXPECT_EQ(0x77u, runtime);
   EXPECT_EQ(STOP_REASON_SYSTEM_ASAN_ASSERT, reason);
 
   const auto pairs = ObjectsOf<INameValuePair>(values.get());
   ASSERT_EQ(2u, pairs.size());
-  EXPECT_EQ(L"a", ReadText(pairs[0], &INameValuePair::get_Name));
-  EXPECT_EQ(L"1", ReadText(pairs[0], &INameValuePair::get_ValueString));
+  EXPECT_EQ(L"a", Get(pairs[0], &INameValuePair::get_Name));
+  EXPECT_EQ(L"1", Get(pairs[0], &INameValuePair::get_ValueString));
   com::Variant value;
   ASSERT_EQ(S_OK, pairs[0]->get_Value(value.Receive()));
   EXPECT_EQ(VT_UI8, value.get().vt);
   EXPECT_EQ(1u, value.get().ullVal);
-  EXPECT_EQ(L"b", ReadText(pairs[1], &INameValuePair::get_Name));
-  EXPECT_EQ(L"\"x\"", ReadText(pairs[1], &INameValuePair::get_ValueString));
+  EXPECT_EQ(L"b", Get(pairs[1], &INameValuePair::get_Name));
+  EXPECT_EQ(L"\"x\"", Get(pairs[1], &INameValuePair::get_ValueString));
   ASSERT_EQ(S_OK, pairs[1]->get_Value(value.Receive()));
   EXPECT_EQ(L"x", std::wstring_view(value.get().bstrVal));
 }
@@ -78,7 +74,8 @@ TEST_F(TargetCoreDumpsTest, StructuredUserDataGivesANameValueObjectForEachNamedV
 TEST_F(TargetCoreDumpsTest, StructuredUserDataAsJsonIsOneObjectWithAValueOnEachLine) {
   ExpectUserData(true, kTwoValues);
   com::Bstr json;
-  ASSERT_EQ(S_OK, As<ITarget39>()->StructuredCoreFileUserDataAsJSON(VARIANT_FALSE, nullptr, nullptr, json.Receive()));
+  ASSERT_EQ(S_OK,
+            As<ITarget39>(target)->StructuredCoreFileUserDataAsJSON(VARIANT_FALSE, nullptr, nullptr, json.Receive()));
   EXPECT_EQ(L"{\n    \"a\":1,\n    \"b\":\"x\"\n}", json.view());
 }
 
@@ -86,7 +83,7 @@ TEST_F(TargetCoreDumpsTest, OnlyVariantFalseAsksForStructuredData) {
   for (const VARIANT_BOOL force : {VARIANT_TRUE, VARIANT_BOOL{1}}) {
     ExpectUserData(false, BeginRecord() + EndRecord());
     com::Bstr json;
-    EXPECT_EQ(S_OK, As<ITarget39>()->StructuredCoreFileUserDataAsJSON(force, nullptr, nullptr, json.Receive()));
+    EXPECT_EQ(S_OK, As<ITarget39>(target)->StructuredCoreFileUserDataAsJSON(force, nullptr, nullptr, json.Receive()));
     EXPECT_EQ(L"{}", json.view());
   }
 }
@@ -95,13 +92,14 @@ TEST_F(TargetCoreDumpsTest, DataWithoutNamedValuesIsNoArrayButAnEmptyObject) {
   ExpectUserData(true, BeginRecord() + Hex("82 00 07 03 01") + EndRecord());
   com::Variant values;
   EXPECT_EQ(E_INVALIDARG,
-            As<ITarget39>()->StructuredCoreFileUserData(VARIANT_FALSE, nullptr, nullptr, values.Receive()));
+            As<ITarget39>(target)->StructuredCoreFileUserData(VARIANT_FALSE, nullptr, nullptr, values.Receive()));
   EXPECT_EQ(VT_EMPTY, values.get().vt);
 
   ExpectUserData(true, kTwoValues);
-  EXPECT_EQ(E_POINTER, As<ITarget39>()->StructuredCoreFileUserData(VARIANT_FALSE, nullptr, nullptr, nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget39>(target)->StructuredCoreFileUserData(VARIANT_FALSE, nullptr, nullptr, nullptr));
   ExpectUserData(true, kTwoValues);
-  EXPECT_EQ(E_POINTER, As<ITarget39>()->StructuredCoreFileUserDataAsJSON(VARIANT_FALSE, nullptr, nullptr, nullptr));
+  EXPECT_EQ(E_POINTER,
+            As<ITarget39>(target)->StructuredCoreFileUserDataAsJSON(VARIANT_FALSE, nullptr, nullptr, nullptr));
 }
 
 // The data comes from a crashed program. Whatever it holds, both forms fail with the decoder's message, hand out
@@ -124,8 +122,9 @@ TEST_F(TargetCoreDumpsTest, HostileDataIsAFormatErrorAndHandsOutNothing) {
       com::Variant values;
       com::Bstr text;
       const HRESULT hr =
-          json ? As<ITarget39>()->StructuredCoreFileUserDataAsJSON(VARIANT_FALSE, &runtime, &reason, text.Receive())
-               : As<ITarget39>()->StructuredCoreFileUserData(VARIANT_FALSE, &runtime, &reason, values.Receive());
+          json ? As<ITarget39>(target)->StructuredCoreFileUserDataAsJSON(VARIANT_FALSE, &runtime, &reason,
+                                                                         text.Receive())
+               : As<ITarget39>(target)->StructuredCoreFileUserData(VARIANT_FALSE, &runtime, &reason, values.Receive());
       EXPECT_THAT(hr, Is(HXAPI_ERR_INVALID_FORMAT)) << data;
       EXPECT_EQ(L"The data has an invalid format. " + std::wstring(message), TakeErrorText()) << data;
       EXPECT_EQ(0x77u, runtime);
@@ -141,27 +140,27 @@ TEST_F(TargetCoreDumpsTest, HostileDataIsAFormatErrorAndHandsOutNothing) {
 
 TEST_F(TargetCoreDumpsTest, CoreFileFactsGoToTheirOutputs) {
   server.Expect(kGenerateSystemCoredump, 5, Bytes().U32(0x5A)).Reply();
-  EXPECT_EQ(S_OK, As<ITarget19>()->GenerateSystemCoredump(0x5A));
+  EXPECT_EQ(S_OK, As<ITarget19>(target)->GenerateSystemCoredump(0x5A));
 
   server.Expect(kGetCoreDumpType, 5).Reply(Bytes().U32(3));
   unsigned int type = 0;
-  EXPECT_EQ(S_OK, As<ITarget15>()->GetCoreDumpType(&type));
+  EXPECT_EQ(S_OK, As<ITarget15>(target)->GetCoreDumpType(&type));
   EXPECT_EQ(3u, type);
-  EXPECT_EQ(E_POINTER, As<ITarget15>()->GetCoreDumpType(nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget15>(target)->GetCoreDumpType(nullptr));
 
   server.Expect(kGetCorefileAppInfo, 5)
       .Reply(Bytes().WString(L"QVTS00001").String("Game").String("01.02").U32(0x05008001).U32(0x21).U32(0x31));
   com::Ptr<ICorefileApplicationInfo> info;
-  ASSERT_EQ(S_OK, As<ITarget47>()->GetCorefileApplicationInfo(info.GetAddressOf()));
-  EXPECT_EQ(L"QVTS00001", ReadText(info, &ICorefileApplicationInfo::get_TitleId));
-  EXPECT_EQ(L"01.02", ReadText(info, &ICorefileApplicationInfo::get_ApplicationVersion));
-  EXPECT_EQ(0x21u, Read<unsigned int>(info, &ICorefileApplicationInfo::get_SaveDataFlags));
-  EXPECT_EQ(0x31u, Read<unsigned int>(info, &ICorefileApplicationInfo::get_Flags));
-  EXPECT_EQ(E_POINTER, As<ITarget47>()->GetCorefileApplicationInfo(nullptr));
+  ASSERT_EQ(S_OK, As<ITarget47>(target)->GetCorefileApplicationInfo(info.GetAddressOf()));
+  EXPECT_EQ(L"QVTS00001", Get(info, &ICorefileApplicationInfo::get_TitleId));
+  EXPECT_EQ(L"01.02", Get(info, &ICorefileApplicationInfo::get_ApplicationVersion));
+  EXPECT_EQ(0x21u, Get(info, &ICorefileApplicationInfo::get_SaveDataFlags));
+  EXPECT_EQ(0x31u, Get(info, &ICorefileApplicationInfo::get_Flags));
+  EXPECT_EQ(E_POINTER, As<ITarget47>(target)->GetCorefileApplicationInfo(nullptr));
 }
 
 TEST_F(TargetCoreDumpsTest, MissingDumpsAreNamedOnlyWhenThereAreAnyAndTheNamesAreWanted) {
-  const auto dumps = As<ITarget15>();
+  const auto dumps = As<ITarget15>(target);
   server.Expect(kMissingMemoryDumps, 5).Reply(Bytes().U32(2).WString(L"heap.bin").WString(L"gpu.bin"));
   com::Variant names;
   VARIANT_BOOL missing = VARIANT_FALSE;
@@ -184,7 +183,7 @@ TEST_F(TargetCoreDumpsTest, MissingDumpsAreNamedOnlyWhenThereAreAnyAndTheNamesAr
 }
 
 TEST_F(TargetCoreDumpsTest, CompressedMemoryComesAsReadUnlessDecompressionIsAsked) {
-  const auto memory = As<ITarget>();
+  const auto memory = As<ITarget>(target);
   const Bytes request = Bytes().U32(0).U64(0x7000000000).U32(0x40);
   struct Case {
     uint32_t compression;
@@ -213,7 +212,7 @@ TEST_F(TargetCoreDumpsTest, CompressedMemoryComesAsReadUnlessDecompressionIsAske
 }
 
 TEST_F(TargetCoreDumpsTest, TheCompressionAttributeOfATargetPath) {
-  const auto files = As<ITarget31>();
+  const auto files = As<ITarget31>(target);
   server.Expect(kGetCompressionAttrib, 5, Bytes().WString(L"/data/save.bin")).Reply(Bytes().U32(2));
   VARIANT_BOOL automatic = VARIANT_FALSE;
   EXPECT_EQ(S_OK, files->GetCompressionAttribute(Text(L"/data/save.bin").get(), &automatic));

@@ -1,7 +1,7 @@
 // The target object's identity and cached information: names, addresses, the default, summary and kit type.
 
 #include "api_fixture.h"
-#include "arrays.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(IdentityTest, TheMacAddressIsAByteArrayEachWay) {
   server.Expect(kGetMacAddress, 5).Reply(Bytes().Blob(Hex("00d0b7 1a2b3c")));
   com::Variant address;
   EXPECT_EQ(S_OK, target->get_MacAddress(address.Receive()));
-  EXPECT_THAT(Elements<uint8_t>(address.get(), VT_UI1), testing::ElementsAre(0x00, 0xD0, 0xB7, 0x1A, 0x2B, 0x3C));
+  EXPECT_THAT(ElementsOf<uint8_t>(address.get(), VT_UI1), testing::ElementsAre(0x00, 0xD0, 0xB7, 0x1A, 0x2B, 0x3C));
 
   // A null out pointer is found once the answer is there.
   server.Expect(kGetMacAddress, 5).Reply(Bytes().Blob(Hex("01")));
@@ -141,7 +141,7 @@ TEST_F(IdentityTest, TheSummaryIsAnArrayOfNameValuePairs) {
   ASSERT_EQ(2u, pairs.size());
   com::Variant value;
   EXPECT_EQ(S_OK, pairs[0]->get_Value(value.Receive()));
-  EXPECT_THAT(Elements<uint8_t>(value.get(), VT_UI1), testing::ElementsAre(0xAA, 0xBB));
+  EXPECT_THAT(ElementsOf<uint8_t>(value.get(), VT_UI1), testing::ElementsAre(0xAA, 0xBB));
   EXPECT_EQ(S_OK, pairs[1]->get_Value(value.Receive()));
   EXPECT_EQ(VT_UI4, value.get().vt) << "unsigned stays unsigned";
   EXPECT_EQ(4000000000u, value.get().ulVal);

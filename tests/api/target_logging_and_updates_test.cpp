@@ -16,11 +16,6 @@ constexpr uint32_t kUpdateCpFirmware = 0x026006B8;
 class TargetLoggingAndUpdatesTest : public ApiTest {
  protected:
   com::Ptr<ITarget> target = Target(5);
-  template <class I>
-  com::Ptr<I> As() {
-    return com::Query<I>(target.Get());
-  }
-
   // The kit's name and MAC address, as the logging requests of the distributed copy look them up.
   void ExpectNames(std::wstring_view host, const Bytes& mac) {
     server.Expect(kGetHostName, 5).Reply(Bytes().WString(host));
@@ -37,23 +32,23 @@ TEST_F(TargetLoggingAndUpdatesTest, DebugAgentLoggingGoesToTheTarget) {
   server.Expect(kSetDebugAgentLogging, 5, Bytes().U32(0x0F).U32(3)).Reply();
   server.Expect(kGetDebugAgentLogging, 5).Reply(Bytes().U32(0x30).U32(4));
   unsigned int flags = 0, level = 0;
-  EXPECT_EQ(S_OK, As<ITarget2>()->SetDebugAgentLogging(0x0F, 3));
-  EXPECT_EQ(S_OK, As<ITarget2>()->GetDebugAgentLogging(&flags, &level));
+  EXPECT_EQ(S_OK, As<ITarget2>(target)->SetDebugAgentLogging(0x0F, 3));
+  EXPECT_EQ(S_OK, As<ITarget2>(target)->GetDebugAgentLogging(&flags, &level));
   EXPECT_EQ(0x30u, flags);
   EXPECT_EQ(4u, level);
-  EXPECT_EQ(E_POINTER, As<ITarget2>()->GetDebugAgentLogging(&flags, nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget2>(target)->GetDebugAgentLogging(&flags, nullptr));
 }
 
 TEST_F(TargetLoggingAndUpdatesTest, DistributedCopyLoggingNamesTheKitToTheServer) {
   const Bytes mac = Hex("001122334455");
   ExpectNames(L"10.1.2.3", mac);
   server.Expect(kSetDistributedCopyLogging, kNoTarget, CopyTarget(0x0302010A, mac) + Bytes().U32(0x0F).U32(3)).Reply();
-  EXPECT_EQ(S_OK, As<ITarget22>()->SetDistributedCopyLogging(0x0F, 3));
+  EXPECT_EQ(S_OK, As<ITarget22>(target)->SetDistributedCopyLogging(0x0F, 3));
 
   ExpectNames(L"10.1.2.3", mac);
   server.Expect(kGetDistributedCopyLogging, kNoTarget, CopyTarget(0x0302010A, mac)).Reply(Bytes().U32(0x30).U32(4));
   unsigned int flags = 0, level = 0;
-  EXPECT_EQ(S_OK, As<ITarget22>()->GetDistributedCopyLogging(&flags, &level));
+  EXPECT_EQ(S_OK, As<ITarget22>(target)->GetDistributedCopyLogging(&flags, &level));
   EXPECT_EQ(0x30u, flags);
   EXPECT_EQ(4u, level);
 }
@@ -62,22 +57,22 @@ TEST_F(TargetLoggingAndUpdatesTest, AKitWhoseMacAddressCannotBeReadIsNamedWithou
   server.Expect(kGetHostName, 5).Reply(Bytes().WString(L"10.1.2.3"));
   server.Expect(kGetMacAddress, 5).Fail(HXAPI_SERVER_INVALID_TARGET, L"No MAC");
   server.Expect(kSetDistributedCopyLogging, kNoTarget, CopyTarget(0x0302010A, {}) + Bytes().U32(1).U32(2)).Reply();
-  EXPECT_EQ(S_OK, As<ITarget22>()->SetDistributedCopyLogging(1, 2));
+  EXPECT_EQ(S_OK, As<ITarget22>(target)->SetDistributedCopyLogging(1, 2));
 }
 
 TEST_F(TargetLoggingAndUpdatesTest, AKitThatCannotBeFoundIsNotNamedAtAll) {
   unsigned int flags = 7, level = 7;
-  EXPECT_EQ(E_POINTER, As<ITarget22>()->GetDistributedCopyLogging(&flags, nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget22>(target)->GetDistributedCopyLogging(&flags, nullptr));
 
   // A host without an IPv4 address.
   server.Expect(kGetHostName, 5).Reply(Bytes().WString(L"2001:db8::1"));
-  const HRESULT unresolved = As<ITarget22>()->GetDistributedCopyLogging(&flags, &level);
+  const HRESULT unresolved = As<ITarget22>(target)->GetDistributedCopyLogging(&flags, &level);
   EXPECT_GE(static_cast<uint32_t>(unresolved), static_cast<uint32_t>(HXAPI_SYSTEM_ERRNO_UNKNOWN));
   EXPECT_LE(static_cast<uint32_t>(unresolved), static_cast<uint32_t>(HXAPI_SYSTEM_ERRNO_EPROTOTYPE));
   EXPECT_FALSE(TakeErrorText().empty());
 
   server.Expect(kGetHostName, 5).Fail(HXAPI_SERVER_INVALID_TARGET, L"Gone");
-  EXPECT_THAT(As<ITarget22>()->SetDistributedCopyLogging(1, 2), Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(As<ITarget22>(target)->SetDistributedCopyLogging(1, 2), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(7u, flags);
   EXPECT_EQ(7u, level);
 }
@@ -98,9 +93,9 @@ TEST_F(TargetLoggingAndUpdatesTest, AKernelUpdateReadsBothFilesFromTheHost) {
 
 TEST_F(TargetLoggingAndUpdatesTest, FirmwareIsATargetPathAndGoesAsGiven) {
   server.Expect(kUpdateCpFirmware, 5, Bytes().WString(L"/data/cp/fw.bin")).Reply();
-  EXPECT_EQ(S_OK, As<ITarget23>()->UpdateCPFirmware(Text(L"/data/cp/fw.bin").get()));
-  EXPECT_EQ(E_INVALIDARG, As<ITarget23>()->UpdateCPFirmware(Text(L"").get()));
-  EXPECT_EQ(E_POINTER, As<ITarget23>()->UpdateCPFirmware(nullptr));
+  EXPECT_EQ(S_OK, As<ITarget23>(target)->UpdateCPFirmware(Text(L"/data/cp/fw.bin").get()));
+  EXPECT_EQ(E_INVALIDARG, As<ITarget23>(target)->UpdateCPFirmware(Text(L"").get()));
+  EXPECT_EQ(E_POINTER, As<ITarget23>(target)->UpdateCPFirmware(nullptr));
 }
 
 }  // namespace

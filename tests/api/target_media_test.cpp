@@ -1,7 +1,7 @@
 // The target's screenshots, discs and disc images, through the DLL.
 
 #include "api_fixture.h"
-#include "client_arrays.h"
+#include "support/arrays.h"
 
 namespace {
 

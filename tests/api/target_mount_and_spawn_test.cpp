@@ -43,21 +43,6 @@ Bytes SpawnFields(std::wstring_view device, std::vector<std::wstring_view> argum
   return fields.U32(0x43);
 }
 
-com::Variant Strings(std::initializer_list<const wchar_t*> texts) {
-  SAFEARRAYBOUND bound = {static_cast<ULONG>(texts.size()), 0};
-  com::Variant value;
-  VARIANT* const raw = value.Receive();
-  raw->vt = VT_ARRAY | VT_BSTR;
-  raw->parray = SafeArrayCreate(VT_BSTR, 1, &bound);
-  LONG index = 0;
-  for (const wchar_t* text : texts) {
-    const com::Bstr copy(text);
-    SafeArrayPutElement(raw->parray, &index, copy.get());
-    ++index;
-  }
-  return value;
-}
-
 class MountAndSpawnTest : public EventTest {
  protected:
   // Mounts with the title, flags and main executable that SpawnFields expects.
@@ -147,7 +132,7 @@ TEST_F(MountAndSpawnTest, EachKindMountsItsDiscsInOrderThenSpawns) {
   server.Expect(kAppSpawn, kTarget, SpawnFields(L"/host/", {L"x", L"y z"})).Reply(Bytes().U32(0x200));
   unsigned int context = 0;
   EXPECT_EQ(S_OK, target->MountISOAndSpawnAppArgv(BD_MOUNT_REAL_BD_DRIVE, nullptr, nullptr, title.get(), 0x21, 0x43,
-                                                  Strings({L"x", L"y z"}).get(), elf.get(), DEVICE_HOST, &context));
+                                                  StringArray({L"x", L"y z"}).get(), elf.get(), DEVICE_HOST, &context));
   EXPECT_EQ(0x200u, context);
 }
 

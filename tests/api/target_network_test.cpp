@@ -5,8 +5,8 @@
 #include "api_fixture.h"
 #include "link/text.h"
 #include "support/network_emulation_settings.h"
+#include "support/properties.h"
 #include "support/temp_file.h"
-#include "variant_results.h"
 
 namespace {
 
@@ -55,14 +55,14 @@ TEST_F(TargetNetworkTest, InterfaceInfoAsksForTheInterfaceAndGivesAnObjectOfTheR
              Bytes().I32(1).I32(2).I32(3).I32(4).I32(5).I32(6).I32(7));
   com::Ptr<INetworkInterface> info;
   ASSERT_EQ(S_OK, target->GetNetworkInterfaceInfo(3, info.GetAddressOf()));
-  EXPECT_EQ(L"eth0", ReadText(info, &INetworkInterface::get_InterfaceName));
-  EXPECT_EQ(L"peer0", ReadText(info, &INetworkInterface::get_DestinationInterfaceName));
-  EXPECT_EQ(9, Read<int>(info, &INetworkInterface::get_DestinationInterfaceIndex));
-  EXPECT_EQ(9000, Read<int>(info, &INetworkInterface::get_MaxMTU));
+  EXPECT_EQ(L"eth0", Get(info, &INetworkInterface::get_InterfaceName));
+  EXPECT_EQ(L"peer0", Get(info, &INetworkInterface::get_DestinationInterfaceName));
+  EXPECT_EQ(9, Get(info, &INetworkInterface::get_DestinationInterfaceIndex));
+  EXPECT_EQ(9000, Get(info, &INetworkInterface::get_MaxMTU));
   com::Ptr<IInterfaceAddress> address;
   ASSERT_EQ(S_OK, info->get_InterfaceAddress(address.GetAddressOf()));
-  EXPECT_EQ(0x0A0000FFu, Read<unsigned int>(address, &IInterfaceAddress::get_BroadcastAddress));
-  EXPECT_EQ(4, Read<int>(info, &INetworkInterface::get_CurrentUploadSpeed));
+  EXPECT_EQ(0x0A0000FFu, Get(address, &IInterfaceAddress::get_BroadcastAddress));
+  EXPECT_EQ(4, Get(info, &INetworkInterface::get_CurrentUploadSpeed));
 }
 
 TEST_F(TargetNetworkTest, ANullInterfaceOutputIsFoundAfterTheAnswer) {

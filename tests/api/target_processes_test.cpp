@@ -19,30 +19,13 @@ Bytes SpawnFields(std::wstring_view title, uint32_t flags, std::wstring_view dev
   return fields.U32(mount_flags);
 }
 
-com::Variant Strings(std::initializer_list<const wchar_t*> texts) {
-  SAFEARRAYBOUND bound = {static_cast<ULONG>(texts.size()), 0};
-  VARIANT value = {};
-  value.vt = VT_ARRAY | VT_BSTR;
-  value.parray = SafeArrayCreate(VT_BSTR, 1, &bound);
-  LONG index = 0;
-  for (const wchar_t* text : texts) {
-    BSTR copy = SysAllocString(text);
-    SafeArrayPutElement(value.parray, &index, copy);
-    SysFreeString(copy);
-    ++index;
-  }
-  com::Variant owned;
-  *owned.Receive() = value;
-  return owned;
-}
-
 TEST_F(TargetProcessesTest, EverySpawnSendsItsTitleFlagsDeviceMainExecutableArgumentsAndMountFlags) {
   const auto v25 = com::Query<ITarget25>(target.Get());
   const auto v36 = com::Query<ITarget36>(target.Get());
   const auto v38 = com::Query<ITarget38>(target.Get());
   const auto v42 = com::Query<ITarget42>(target.Get());
   const com::Bstr title = Text(L"TITLE0002"), args = Text(L"-a \"b c\" d"), elf = Text(L"eboot.elf");
-  const com::Variant argv = Strings({L"x", L"y z"});
+  const com::Variant argv = StringArray({L"x", L"y z"});
   const std::tuple<Bytes, std::function<HRESULT(unsigned int*)>> kSpawns[] = {
       {SpawnFields(L"TITLE0002", 1, L"/host/", L"", {}, 0),
        [&](unsigned int* id) { return target->AppSpawn(title.get(), 1, id); }},
@@ -110,7 +93,7 @@ TEST_F(TargetProcessesTest, EveryLoadSendsItsDevicePathArgumentsAndHostFoldersAn
   const std::wstring host_folder = L"/host/" + host_path.substr(0, host_path.find_last_of(L'\\'));
   const LocalFile local_program;
   const com::Bstr args = Text(L"-a \"b c\" d"), none = Text(L""), program = Text(L"Q:/game/app.elf");
-  const com::Variant argv = Strings({L"x", L"y z"});
+  const com::Variant argv = StringArray({L"x", L"y z"});
   auto text = [](std::wstring_view value) { return Text(value); };
   const std::tuple<const char*, Bytes, std::function<HRESULT(IProcess**)>> kLoads[] = {
       {"a target folder goes as it is",
@@ -241,7 +224,7 @@ TEST_F(TargetProcessesTest, TheApplicationListGivesEachApplicationWithItsProcess
   com::Variant apps;
   ASSERT_EQ(S_OK, target->AppList(apps.Receive()));
   ASSERT_EQ(2u, Count(apps.get()));
-  const auto first = com::Query<IApplicationInfo>(Element(apps.get(), 0));
+  const auto first = ObjectsOf<IApplicationInfo>(apps.get()).at(0);
   int app_id = 0;
   eApplicationState state{};
   com::Bstr title, name;
@@ -259,11 +242,11 @@ TEST_F(TargetProcessesTest, TheApplicationListGivesEachApplicationWithItsProcess
   ASSERT_EQ(S_OK, first->get_Processes(processes.Receive()));
   ASSERT_EQ(2u, Count(processes.get()));
   unsigned int pid = 0;
-  EXPECT_EQ(S_OK, com::Query<IProcess>(Element(processes.get(), 1))->get_Id(&pid));
+  EXPECT_EQ(S_OK, ObjectsOf<IProcess>(processes.get()).at(1)->get_Id(&pid));
   EXPECT_EQ(0x12u, pid);
   server.Expect(0x165D9E30, kTarget, Bytes().U32(0x11)).Reply();
-  EXPECT_EQ(S_OK, com::Query<IProcess>(Element(processes.get(), 0))->Kill());
-  ASSERT_EQ(S_OK, com::Query<IApplicationInfo>(Element(apps.get(), 1))->get_Processes(processes.Receive()));
+  EXPECT_EQ(S_OK, ObjectsOf<IProcess>(processes.get()).at(0)->Kill());
+  ASSERT_EQ(S_OK, ObjectsOf<IApplicationInfo>(apps.get()).at(1)->get_Processes(processes.Receive()));
   EXPECT_EQ(0u, Count(processes.get()));
 
   EXPECT_EQ(E_POINTER, target->AppList(nullptr));
@@ -276,7 +259,7 @@ TEST_F(TargetProcessesTest, TheProcessSnapshotGivesProcessObjectsOfThisTarget) {
   com::Variant infos;
   ASSERT_EQ(S_OK, v1->get_ProcessInfoSnapshot(infos.Receive()));
   ASSERT_EQ(1u, Count(infos.get()));
-  const auto info = com::Query<IProcessInfo>(Element(infos.get(), 0));
+  const auto info = ObjectsOf<IProcessInfo>(infos.get()).at(0);
   com::Bstr name;
   EXPECT_EQ(S_OK, info->get_Name(name.Receive()));
   EXPECT_EQ(L"game.elf", name.view());
@@ -308,7 +291,7 @@ TEST_F(TargetProcessesTest, ThreadNamesComeWithTheirProcessAndThreadIdsInOrder) 
   ASSERT_EQ(S_OK, com::Query<ITarget>(target.Get())->GetThreadNames(ids.Receive(), names.Receive()));
   ASSERT_EQ(2u, Count(ids.get()));
   unsigned int process_id = 0, thread_id = 0;
-  const auto second = com::Query<IPIDTID>(Element(ids.get(), 1));
+  const auto second = ObjectsOf<IPIDTID>(ids.get()).at(1);
   EXPECT_EQ(S_OK, second->get_ProcessId(&process_id));
   EXPECT_EQ(S_OK, second->get_ThreadId(&thread_id));
   EXPECT_EQ(0x11u, process_id);

@@ -1,7 +1,7 @@
 // The target's protocols: their descriptions, claims and registrations.
 
 #include "api_fixture.h"
-#include "client_arrays.h"
+#include "support/arrays.h"
 
 namespace {
 

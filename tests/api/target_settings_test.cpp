@@ -1,8 +1,8 @@
 // The target's settings: setting objects go to the server as records, and its answers come back into the same objects.
 
 #include "api_fixture.h"
-#include "arrays.h"
 #include "com/object.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(SettingsTest, ANewSettingIsTheSignedIntegerZero) {
 TEST_F(SettingsTest, SetSettingsSendsTheMarkedSettingsOrAllWhenForced) {
   const auto number = Setting(0x10, com::Variant(int32_t{-5}), true);
   const auto text = Setting(0x20, com::Variant(com::Bstr(L"abc")));
-  const auto settings = ObjectArray({AsDispatch(number), AsDispatch(text)});
+  const auto settings = ObjectArray({number, text});
 
   server.Expect(kSetSettings, 5, List({Record(0x10, SETTING_TYPE_INTEGER, 0x11, 0x12, 0, I32Value(-5))}))
       .Reply(List({}));
@@ -148,7 +148,7 @@ TEST_F(SettingsTest, AByteArrayGoesOutWhateverItsLowerBound) {
   const auto bytes = Setting(0x30, ByteArray({7, 8, 9}, 1), true);
   server.Expect(kSetSettings, 5, List({Record(0x30, SETTING_TYPE_BINARY, 0x31, 0x32, 0, BytesValue(Hex("070809")))}))
       .Reply(List({}));
-  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({AsDispatch(bytes)}, VT_DISPATCH).get(), VARIANT_FALSE));
+  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({bytes}, VT_DISPATCH).get(), VARIANT_FALSE));
 }
 
 TEST_F(SettingsTest, SetSettingsWritesEveryAnsweredRecordBack) {
@@ -161,8 +161,7 @@ TEST_F(SettingsTest, SetSettingsWritesEveryAnsweredRecordBack) {
           Record(1, SETTING_TYPE_STRING, 41, 42, static_cast<int32_t>(HXAPI_INVALID_KEY), TextValue(L"from kit")),
           Record(2, 3, 51, 52, 0, I32Value(99)),  // A type that is no eSettingType: the value cannot be given.
       }));
-  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({AsDispatch(first), AsDispatch(second), AsDispatch(third)}).get(),
-                                      VARIANT_TRUE));
+  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({first, second, third}).get(), VARIANT_TRUE));
 
   const Read one = ReadAll(*first.Get());
   EXPECT_THAT(one.error, Is(HXAPI_INVALID_KEY));
@@ -188,9 +187,7 @@ TEST_F(SettingsTest, SetSettingsWritesEveryAnsweredRecordBack) {
 TEST_F(SettingsTest, WideAndUnsignedNumbersGoOutAsTheyCameInOnlyToBeWritten) {
   const auto settings = {Setting(1, com::Variant(int32_t{0})), Setting(2, com::Variant(int32_t{0})),
                          Setting(3, com::Variant(int32_t{0}))};
-  std::vector<com::Ptr<IDispatch>> objects;
-  for (const auto& setting : settings) objects.push_back(AsDispatch(setting));
-  const auto array = ObjectArray(objects);
+  const auto array = ObjectArray(std::vector<ArrayObject>(settings.begin(), settings.end()));
 
   server.Expect(kGetSettings, 5)
       .AnyFields()
@@ -224,7 +221,7 @@ TEST_F(SettingsTest, WideAndUnsignedNumbersGoOutAsTheyCameInOnlyToBeWritten) {
 TEST_F(SettingsTest, SetSettingsSendsNothingThatItCannotSendWhole) {
   const auto mine = Setting(1, com::Variant(int32_t{1}), true);
   const auto theirs = com::Make<ClientSetting>();
-  const auto array = ObjectArray({AsDispatch(mine), AsDispatch(theirs)});
+  const auto array = ObjectArray({mine, theirs});
   EXPECT_EQ(E_INVALIDARG, target->SetSettings(array.get(), VARIANT_TRUE)) << "a double";
 
   theirs->value = com::Variant(int32_t{6});
@@ -234,7 +231,7 @@ TEST_F(SettingsTest, SetSettingsSendsNothingThatItCannotSendWhole) {
     EXPECT_FALSE(TakeErrorText().empty());
   }
   mine->put_Type(static_cast<eSettingType>(3));
-  EXPECT_EQ(E_INVALIDARG, target->SetSettings(ObjectArray({AsDispatch(mine)}).get(), VARIANT_TRUE));
+  EXPECT_EQ(E_INVALIDARG, target->SetSettings(ObjectArray({mine}).get(), VARIANT_TRUE));
 }
 
 TEST_F(SettingsTest, AClientsOwnSettingIsAnsweredThroughItsPropertiesInOrder) {
@@ -242,14 +239,14 @@ TEST_F(SettingsTest, AClientsOwnSettingIsAnsweredThroughItsPropertiesInOrder) {
   theirs->value = com::Variant(com::Bstr(L"mine"));
   server.Expect(kSetSettings, 5, List({Record(0x77, SETTING_TYPE_STRING, 3, 4, 0, TextValue(L"mine"))}))
       .Reply(List({Record(0x77, SETTING_TYPE_INTEGER, 3, 4, 0, U64Value(12))}));
-  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({AsDispatch(theirs)}).get(), VARIANT_FALSE));
+  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({theirs}).get(), VARIANT_FALSE));
   EXPECT_THAT(theirs->journal, testing::ElementsAre("put_Size", "put_Destination", "put_Type", "put_Error",
                                                     "put_Value " + std::to_string(VT_UI8), "put_Error"));
   EXPECT_EQ(E_INVALIDARG, theirs->error) << "the refusal of a value that it cannot take";
 
   theirs->journal.clear();
   server.Expect(kSetSettings, 5).AnyFields().Reply(List({Record(0x77, 3, 3, 4, 0, I32Value(1))}));
-  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({AsDispatch(theirs)}).get(), VARIANT_FALSE));
+  EXPECT_EQ(S_OK, target->SetSettings(ObjectArray({theirs}).get(), VARIANT_FALSE));
   EXPECT_THAT(theirs->journal, testing::ElementsAre("put_Size", "put_Destination", "put_Type", "put_Error",
                                                     "put_Value " + std::to_string(VT_EMPTY)));
 }
@@ -258,7 +255,7 @@ TEST_F(SettingsTest, GetSettingsWritesOnlyTheErrorOfAFailedSetting) {
   const auto good = Setting(1, com::Variant(int32_t{10}), true);
   const auto failed = Setting(2, com::Variant(int32_t{20}), true);
   const auto unmarked = Setting(3, com::Variant(int32_t{30}));
-  auto array = ObjectArray({AsDispatch(good), AsDispatch(unmarked), AsDispatch(failed)});
+  auto array = ObjectArray({good, unmarked, failed});
 
   using Exchange = HRESULT (STDMETHODCALLTYPE ITarget::*)(VARIANT*, VARIANT_BOOL);
   for (const auto& [command, exchange] : {std::pair<uint32_t, Exchange>{kGetSettings, &ITarget::GetSettings},
@@ -291,7 +288,7 @@ TEST_F(SettingsTest, GetSettingsWritesOnlyTheErrorOfAFailedSetting) {
 TEST_F(SettingsTest, GetSettingsNamesWhatItCannotReadAsANewRecord) {
   const auto theirs = com::Make<ClientSetting>();
   theirs->failing = "Size";
-  const auto array = ObjectArray({AsDispatch(theirs)});
+  const auto array = ObjectArray({theirs});
   server.Expect(kGetSettings, 5, List({Record(0x77, SETTING_TYPE_STRING, 0, 4, 0, U32Value(0))})).Reply(List({}));
   EXPECT_EQ(S_OK, target->GetSettings(const_cast<VARIANT*>(&array.get()), VARIANT_TRUE));
 }
@@ -303,7 +300,7 @@ TEST_F(SettingsTest, WhatIsNoArrayOfSettingsIsRefusedBeforeAnythingIsSent) {
       {E_INVALIDARG, com::Variant(int32_t{1})},
       {E_INVALIDARG, ByteArray({1})},
       {E_INVALIDARG, ObjectArray({nullptr})},
-      {E_NOINTERFACE, ObjectArray({AsDispatch(rule)})},
+      {E_NOINTERFACE, ObjectArray({rule})},
   };
   for (const auto& [code, settings] : kRefused) {
     EXPECT_EQ(code, target->SetSettings(settings.get(), VARIANT_TRUE));
@@ -331,8 +328,7 @@ TEST_F(SettingsTest, TheLayoutAndTheXmlGoToAHostFile) {
 TEST_F(SettingsTest, AFailedRequestTouchesNoSetting) {
   const auto setting = Setting(9, com::Variant(int32_t{90}), true);
   server.Expect(kSetSettings, 5).AnyFields().Fail(HXAPI_SERVER_INVALID_TARGET, L"Busy");
-  EXPECT_THAT(target->SetSettings(ObjectArray({AsDispatch(setting)}).get(), VARIANT_TRUE),
-              Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(target->SetSettings(ObjectArray({setting}).get(), VARIANT_TRUE), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Busy", TakeErrorText());
   const Read read = ReadAll(*setting.Get());
   EXPECT_EQ(10u, read.size);

@@ -1,7 +1,7 @@
 // What a target's system tells of the kit: software information, clocks, display, devices, memory and managed runtimes.
 
 #include "api_fixture.h"
-#include "variant_results.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ constexpr uint32_t kGetMonoVmLog = 0x753C4643;
 class TargetSystemInfoTest : public ApiTest {
  protected:
   com::Ptr<ITarget47> target = Target<ITarget47>(5);
-  template <class I>
-  com::Ptr<I> As() {
-    return com::Query<I>(target.Get());
-  }
 };
 
 TEST_F(TargetSystemInfoTest, SoftwareInfoSendsTheKeysInOrderAndGivesUnmarkedSettings) {
@@ -47,21 +43,21 @@ TEST_F(TargetSystemInfoTest, SoftwareInfoSendsTheKeysInOrderAndGivesUnmarkedSett
                  .WString(L"rev2"));
   const com::Variant keys = StringArray({L"sdk", L"board"});
   com::Variant settings;
-  ASSERT_EQ(S_OK, As<ITarget>()->GetSoftwareInfo(keys.get(), settings.Receive()));
+  ASSERT_EQ(S_OK, As<ITarget>(target)->GetSoftwareInfo(keys.get(), settings.Receive()));
 
   const auto objects = ObjectsOf<ISetting>(settings.get());
   ASSERT_EQ(2u, objects.size());
-  EXPECT_EQ(0x11u, Read<unsigned int>(objects[0], &ISetting::get_Key));
-  EXPECT_EQ(0x13u, Read<unsigned int>(objects[0], &ISetting::get_Destination));
+  EXPECT_EQ(0x11u, Get(objects[0], &ISetting::get_Key));
+  EXPECT_EQ(0x13u, Get(objects[0], &ISetting::get_Destination));
   com::Variant value;
   EXPECT_EQ(S_OK, objects[0]->get_Value(value.Receive()));
   EXPECT_EQ(VT_I4, value.get().vt);
   EXPECT_EQ(-12, value.get().lVal);
-  EXPECT_EQ(0x21u, Read<unsigned int>(objects[1], &ISetting::get_Key));
-  EXPECT_EQ(6u, Read<unsigned int>(objects[1], &ISetting::get_Size));
+  EXPECT_EQ(0x21u, Get(objects[1], &ISetting::get_Key));
+  EXPECT_EQ(6u, Get(objects[1], &ISetting::get_Size));
   EXPECT_EQ(S_OK, objects[1]->get_Value(value.Receive()));
   EXPECT_EQ(L"rev2", std::wstring_view(value.get().bstrVal));
-  for (const auto& object : objects) EXPECT_EQ(VARIANT_FALSE, Read<VARIANT_BOOL>(object, &ISetting::get_Marked));
+  for (const auto& object : objects) EXPECT_EQ(VARIANT_FALSE, Get(object, &ISetting::get_Marked));
 }
 
 TEST_F(TargetSystemInfoTest, SoftwareInfoTakesNoKeysAsAnEmptyListAndRefusesAnythingButStrings) {
@@ -70,14 +66,14 @@ TEST_F(TargetSystemInfoTest, SoftwareInfoTakesNoKeysAsAnEmptyListAndRefusesAnyth
     VARIANT keys{};
     keys.vt = none;
     com::Variant settings;
-    EXPECT_EQ(S_OK, As<ITarget>()->GetSoftwareInfo(keys, settings.Receive()));
+    EXPECT_EQ(S_OK, As<ITarget>(target)->GetSoftwareInfo(keys, settings.Receive()));
     EXPECT_TRUE(ObjectsOf<ISetting>(settings.get()).empty());
   }
 
   // Sends nothing: the server would fail the test.
   const com::Variant number(int32_t{7});
   com::Variant settings;
-  EXPECT_EQ(E_INVALIDARG, As<ITarget>()->GetSoftwareInfo(number.get(), settings.Receive()));
+  EXPECT_EQ(E_INVALIDARG, As<ITarget>(target)->GetSoftwareInfo(number.get(), settings.Receive()));
   EXPECT_FALSE(TakeErrorText().empty());
   EXPECT_EQ(VT_EMPTY, settings.get().vt);
 }
@@ -87,9 +83,9 @@ TEST_F(TargetSystemInfoTest, ThreeValueGettersGiveEachFieldItsOwnOutput) {
   server.Expect(kGetSystemTimestamps, 5).Reply(Bytes().U64(0x1111).U64(0x2222).U64(0x3333));
   server.Expect(kGetHmdVersionInfo, 5).Reply(Bytes().U64(0x0104).U64(0x0200).U64(0x0103));
   UINT64 values[3][3]{};
-  EXPECT_EQ(S_OK, As<ITarget37>()->GetSystemClockFrequenciesEx(&values[0][0], &values[0][1], &values[0][2]));
-  EXPECT_EQ(S_OK, As<ITarget46>()->GetSystemClockTimestamps(&values[1][0], &values[1][1], &values[1][2]));
-  EXPECT_EQ(S_OK, As<ITarget26>()->GetHMDVersionInfo(&values[2][0], &values[2][1], &values[2][2]));
+  EXPECT_EQ(S_OK, As<ITarget37>(target)->GetSystemClockFrequenciesEx(&values[0][0], &values[0][1], &values[0][2]));
+  EXPECT_EQ(S_OK, As<ITarget46>(target)->GetSystemClockTimestamps(&values[1][0], &values[1][1], &values[1][2]));
+  EXPECT_EQ(S_OK, As<ITarget26>(target)->GetHMDVersionInfo(&values[2][0], &values[2][1], &values[2][2]));
   EXPECT_THAT(values[0], testing::ElementsAre(1600000000u, 25000000u, 800000000u));
   EXPECT_THAT(values[1], testing::ElementsAre(0x1111u, 0x2222u, 0x3333u));
   EXPECT_THAT(values[2], testing::ElementsAre(0x0104u, 0x0200u, 0x0103u));
@@ -97,17 +93,17 @@ TEST_F(TargetSystemInfoTest, ThreeValueGettersGiveEachFieldItsOwnOutput) {
   // The short form asks the same and drops the third.
   server.Expect(kGetSystemFrequencies, 5).Reply(Bytes().U64(7).U64(8).U64(9));
   UINT64 cpu = 0, tsc = 0;
-  EXPECT_EQ(S_OK, As<ITarget25>()->GetSystemClockFrequencies(&cpu, &tsc));
+  EXPECT_EQ(S_OK, As<ITarget25>(target)->GetSystemClockFrequencies(&cpu, &tsc));
   EXPECT_EQ(7u, cpu);
   EXPECT_EQ(8u, tsc);
 }
 
 TEST_F(TargetSystemInfoTest, AnyNullOutputOfSeveralRefusesBeforeSending) {
   UINT64 a = 1, b = 2;
-  EXPECT_EQ(E_POINTER, As<ITarget25>()->GetSystemClockFrequencies(&a, nullptr));
-  EXPECT_EQ(E_POINTER, As<ITarget37>()->GetSystemClockFrequenciesEx(&a, &b, nullptr));
-  EXPECT_EQ(E_POINTER, As<ITarget46>()->GetSystemClockTimestamps(nullptr, &a, &b));
-  EXPECT_EQ(E_POINTER, As<ITarget26>()->GetHMDVersionInfo(&a, nullptr, &b));
+  EXPECT_EQ(E_POINTER, As<ITarget25>(target)->GetSystemClockFrequencies(&a, nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget37>(target)->GetSystemClockFrequenciesEx(&a, &b, nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget46>(target)->GetSystemClockTimestamps(nullptr, &a, &b));
+  EXPECT_EQ(E_POINTER, As<ITarget26>(target)->GetHMDVersionInfo(&a, nullptr, &b));
   EXPECT_EQ(1u, a);
   EXPECT_EQ(2u, b);
   EXPECT_FALSE(TakeErrorText().empty());
@@ -121,10 +117,10 @@ TEST_F(TargetSystemInfoTest, SingleValueGettersConvertTheAnswer) {
   UINT64 time = 0, mode = 0;
   float ratio = 0;
   com::Bstr log;
-  EXPECT_EQ(S_OK, As<ITarget45>()->GetTargetSystemTime(&time));
-  EXPECT_EQ(S_OK, As<ITarget26>()->GetVideoOutputDisplayMode(&mode));
-  EXPECT_EQ(S_OK, As<ITarget35>()->GetTitleSafeAreaInfo(&ratio));
-  EXPECT_EQ(S_OK, As<ITarget5>()->get_MonoVmLog(log.Receive()));
+  EXPECT_EQ(S_OK, As<ITarget45>(target)->GetTargetSystemTime(&time));
+  EXPECT_EQ(S_OK, As<ITarget26>(target)->GetVideoOutputDisplayMode(&mode));
+  EXPECT_EQ(S_OK, As<ITarget35>(target)->GetTitleSafeAreaInfo(&ratio));
+  EXPECT_EQ(S_OK, As<ITarget5>(target)->get_MonoVmLog(log.Receive()));
   EXPECT_EQ(0x0123456789ABCDEFu, time);
   EXPECT_EQ(0x8000000000000003u, mode);
   EXPECT_EQ(0.875f, ratio);
@@ -134,12 +130,12 @@ TEST_F(TargetSystemInfoTest, SingleValueGettersConvertTheAnswer) {
 TEST_F(TargetSystemInfoTest, RealTimeClockPutsTheHalvesInTheirPlacesAndRefusesNullWithoutDescription) {
   server.Expect(kGetRealTimeClock, 5).Reply(Bytes().U32(0xAABBCCDD).U32(0x01D9F00F));
   FILETIME clock{};
-  EXPECT_EQ(S_OK, As<ITarget18>()->get_RealTimeClock(&clock));
+  EXPECT_EQ(S_OK, As<ITarget18>(target)->get_RealTimeClock(&clock));
   EXPECT_EQ(0xAABBCCDDu, clock.dwLowDateTime);
   EXPECT_EQ(0x01D9F00Fu, clock.dwHighDateTime);
 
   TakeErrorText();
-  EXPECT_EQ(E_POINTER, As<ITarget18>()->get_RealTimeClock(nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget18>(target)->get_RealTimeClock(nullptr));
   EXPECT_EQ(L"", TakeErrorText());
 }
 
@@ -150,52 +146,53 @@ TEST_F(TargetSystemInfoTest, ListsBecomeObjectsWithTheRecordsFields) {
   server.Expect(kGetMemoryRanges, 5).Reply(Bytes().U32(2).U64(0x1000).U64(0x200).U64(0x8000).U64(0x40));
   server.Expect(kGetMonoVmInfo, 5).Reply(Bytes().U32(1).U32(77).U16(5555).U16(6).String("main-vm"));
   com::Variant devices, ranges, vms;
-  EXPECT_EQ(S_OK, As<ITarget11>()->GetDeviceInfo(devices.Receive()));
-  EXPECT_EQ(S_OK, As<ITarget>()->get_MemoryRanges(ranges.Receive()));
-  EXPECT_EQ(S_OK, As<ITarget>()->get_MonoVmInfo(vms.Receive()));
+  EXPECT_EQ(S_OK, As<ITarget11>(target)->GetDeviceInfo(devices.Receive()));
+  EXPECT_EQ(S_OK, As<ITarget>(target)->get_MemoryRanges(ranges.Receive()));
+  EXPECT_EQ(S_OK, As<ITarget>(target)->get_MonoVmInfo(vms.Receive()));
 
   const auto device = ObjectsOf<IDeviceInfo>(devices.get());
   ASSERT_EQ(1u, device.size());
-  EXPECT_EQ(3u, Read<unsigned int>(device[0], &IDeviceInfo::get_Flags));
-  EXPECT_EQ(255u, Read<unsigned int>(device[0], &IDeviceInfo::get_MaximumPathSize));
-  EXPECT_EQ(0x10000000000u, Read<UINT64>(device[0], &IDeviceInfo::get_Capacity));
-  EXPECT_EQ(0x2000u, Read<UINT64>(device[0], &IDeviceInfo::get_AvailableSpace));
-  EXPECT_EQ(L"/app0", ReadText(device[0], &IDeviceInfo::get_Name));
+  EXPECT_EQ(3u, Get(device[0], &IDeviceInfo::get_Flags));
+  EXPECT_EQ(255u, Get(device[0], &IDeviceInfo::get_MaximumPathSize));
+  EXPECT_EQ(0x10000000000u, Get(device[0], &IDeviceInfo::get_Capacity));
+  EXPECT_EQ(0x2000u, Get(device[0], &IDeviceInfo::get_AvailableSpace));
+  EXPECT_EQ(L"/app0", Get(device[0], &IDeviceInfo::get_Name));
 
   const auto range = ObjectsOf<IMemoryRange>(ranges.get());
   ASSERT_EQ(2u, range.size());
-  EXPECT_EQ(0x8000u, Read<UINT64>(range[1], &IMemoryRange::get_Address));
-  EXPECT_EQ(0x40u, Read<UINT64>(range[1], &IMemoryRange::get_Length));
+  EXPECT_EQ(0x8000u, Get(range[1], &IMemoryRange::get_Address));
+  EXPECT_EQ(0x40u, Get(range[1], &IMemoryRange::get_Length));
 
   const auto vm = ObjectsOf<IMonoVm>(vms.get());
   ASSERT_EQ(1u, vm.size());
-  EXPECT_EQ(77u, Read<unsigned int>(vm[0], &IMonoVm::get_ProcessId));
-  EXPECT_EQ(5555u, Read<unsigned short>(vm[0], &IMonoVm::get_Port));
-  EXPECT_EQ(6u, Read<unsigned short>(vm[0], &IMonoVm::get_Flags));
-  EXPECT_EQ(L"main-vm", ReadText(vm[0], &IMonoVm::get_Name));
+  EXPECT_EQ(77u, Get(vm[0], &IMonoVm::get_ProcessId));
+  EXPECT_EQ(5555u, Get(vm[0], &IMonoVm::get_Port));
+  EXPECT_EQ(6u, Get(vm[0], &IMonoVm::get_Flags));
+  EXPECT_EQ(L"main-vm", Get(vm[0], &IMonoVm::get_Name));
 }
 
 TEST_F(TargetSystemInfoTest, AnEmptyListIsAnEmptyArrayAndANullOutputIsFoundAfterTheAnswer) {
   server.Expect(kFileSystemDevices, 5).Reply(Bytes().U32(0).U32(0).U32(0));
   com::Variant devices;
-  EXPECT_EQ(S_OK, As<ITarget11>()->GetDeviceInfo(devices.Receive()));
+  EXPECT_EQ(S_OK, As<ITarget11>(target)->GetDeviceInfo(devices.Receive()));
   EXPECT_TRUE(ObjectsOf<IDeviceInfo>(devices.get()).empty());
 
   server.Expect(kGetMemoryRanges, 5).Reply(Bytes().U32(0));
-  EXPECT_EQ(E_POINTER, As<ITarget>()->get_MemoryRanges(nullptr));
+  EXPECT_EQ(E_POINTER, As<ITarget>(target)->get_MemoryRanges(nullptr));
   server.WaitForExpectations();
 }
 
 TEST_F(TargetSystemInfoTest, AFailedRequestLeavesTheOutputsAsTheyWereWithTheServersText) {
   server.Expect(kGetHmdVersionInfo, 5).Fail(HXAPI_SERVER_INVALID_TARGET, L"No headset");
   UINT64 values[3] = {1, 2, 3};
-  EXPECT_THAT(As<ITarget26>()->GetHMDVersionInfo(&values[0], &values[1], &values[2]), Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(As<ITarget26>(target)->GetHMDVersionInfo(&values[0], &values[1], &values[2]),
+              Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_THAT(values, testing::ElementsAre(1u, 2u, 3u));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. No headset", TakeErrorText());
 
   server.Expect(kGetRealTimeClock, 5).Fail(HXAPI_SERVER_INVALID_TARGET);
   FILETIME clock{9, 9};
-  EXPECT_THAT(As<ITarget18>()->get_RealTimeClock(&clock), Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(As<ITarget18>(target)->get_RealTimeClock(&clock), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(9u, clock.dwLowDateTime);
 }
 

@@ -1,8 +1,8 @@
 // The target's traces, performance counters and event-viewer filter, and the trace and counter objects it hands out.
 
 #include "api_fixture.h"
-#include "client_arrays.h"
 #include "com/object.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(TargetTracesTest, ATraceTakesOnlyAByteArrayAsItsParameters) {
   EXPECT_FALSE(TakeErrorText().empty());
 }
 
-TEST_F(TargetTracesTest, TraceInformationComesOutInItsParts) {
+TEST_F(TargetTracesTest, TraceInformationGivesItsPlaceAndItsRecords) {
   const com::Ptr<ITrace> trace = CreateTrace(0x31, 0x5000);
   unsigned int offset = 0, size = 0, flags = 0;
   EXPECT_EQ(E_POINTER, trace->GetInformation(nullptr, &size, &flags));
@@ -294,10 +294,10 @@ TEST_F(TargetTracesTest, FilterRulesGoOutAsSixBytesWithOnlyExactTruthIncluded) {
   for (const bool as_variants : {false, true}) {
     server.Expect(kSetEventViewerFilter, 5, sent).Reply();
     EXPECT_EQ(S_OK, t6->SetEventViewerFilter(
-                        ObjectArray<IEventViewerFilterRule>({included.Get(), one.Get()}, as_variants).get()));
+                        ObjectArray({included.Get(), one.Get()}, as_variants ? VT_VARIANT : VT_DISPATCH).get()));
   }
   server.Expect(kSetEventViewerFilter, 5, Bytes().U32(0)).Reply();
-  EXPECT_EQ(S_OK, t6->SetEventViewerFilter(ObjectArray<IEventViewerFilterRule>({}).get()));
+  EXPECT_EQ(S_OK, t6->SetEventViewerFilter(ObjectArray({}, VT_DISPATCH).get()));
 
   com::Variant lone(com::Query<IDispatch>(included.Get()));
   EXPECT_EQ(E_INVALIDARG, t6->SetEventViewerFilter(lone.get()));
@@ -317,9 +317,8 @@ class UnreadableRule : public com::Object<IEventViewerFilterRule> {
 TEST_F(TargetTracesTest, ARuleThatCannotBeReadSendsNoFilter) {
   const auto good = Rule(1, 2, VARIANT_TRUE);
   const auto bad = com::Make<UnreadableRule>();
-  EXPECT_EQ(E_ACCESSDENIED,
-            com::Query<ITarget6>(target.Get())
-                ->SetEventViewerFilter(ObjectArray<IEventViewerFilterRule>({good.Get(), bad.Get()}).get()));
+  EXPECT_EQ(E_ACCESSDENIED, com::Query<ITarget6>(target.Get())
+                                ->SetEventViewerFilter(ObjectArray({good.Get(), bad.Get()}, VT_DISPATCH).get()));
   EXPECT_FALSE(TakeErrorText().empty());
 }
 

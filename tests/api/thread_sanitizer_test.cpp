@@ -1,8 +1,8 @@
 // The thread object's AddressSanitizer report through the DLL: which thread counts, where its report lies, and what is
 // refused.
 
-#include "objects/object_reading.h"
 #include "process_fixture.h"
+#include "support/properties.h"
 #include "support/report_buffer.h"
 
 namespace {
@@ -69,14 +69,14 @@ TEST_F(ThreadSanitizerTest, TheReportOfTheStoppedThreadIsReadAndDecoded) {
   EXPECT_EQ(ASAN_ERROR_GENERIC, Get(description.Get(), &IASanErrorDescription::get_ErrorType));
   EXPECT_EQ(report::kShadowOffset, Get(description.Get(), &IASanErrorDescription::get_ShadowOffset));
   EXPECT_EQ(report::kShadowGranularity, Get(description.Get(), &IASanErrorDescription::get_ShadowGranularity));
-  const com::Variant object = GetVariant(description.Get(), &IASanErrorDescription::get_Description);
+  const com::Variant object = Get(description.Get(), &IASanErrorDescription::get_Description);
   const auto error = com::Query<IASanGenericError>(object.get().punkVal);
   EXPECT_EQ(0x4003u, Get(error.Get(), &IASanGenericError::get_ThreadId));
-  EXPECT_EQ(L"bug", GetText(error.Get(), &IASanGenericError::get_BugDescription));
+  EXPECT_EQ(L"bug", Get(error.Get(), &IASanGenericError::get_BugDescription));
   EXPECT_EQ(4u, Get(error.Get(), &IASanGenericError::get_AccessSize));
   const auto score = GetChild(error.Get(), &IASanGenericError::get_ScarinessScore);
   EXPECT_EQ(21, Get(score.Get(), &IASanScarinessScore::get_Score));
-  EXPECT_EQ(L"heap-buffer-overflow", GetText(score.Get(), &IASanScarinessScore::get_Description));
+  EXPECT_EQ(L"heap-buffer-overflow", Get(score.Get(), &IASanScarinessScore::get_Description));
   const auto stack = GetChild(com::Query<IASanGenericError2>(error.Get()).Get(), &IASanGenericError2::get_Stack);
   EXPECT_EQ(1u, Get(stack.Get(), &IASanStackTrace::get_Count));
 }

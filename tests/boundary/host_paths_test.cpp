@@ -119,14 +119,14 @@ TEST(SplitLastPathComponentTest, SplitsAtTheLastSeparatorOfEitherKind) {
   }
 }
 
-TEST(HostPathsHelpersTest, LastElementEndsAtEitherSeparator) {
+TEST(PathElementAndPrefixTest, LastElementEndsAtEitherSeparator) {
   EXPECT_EQ(L"x.pkg", qv::LastPathElement(L"C:\\dir/sub\\x.pkg"));
   EXPECT_EQ(L"x.pkg", qv::LastPathElement(L"C:\\dir\\sub/x.pkg"));
   EXPECT_EQ(L"x.pkg", qv::LastPathElement(L"x.pkg"));
   EXPECT_EQ(L"", qv::LastPathElement(L"C:\\dir\\"));
 }
 
-TEST(HostPathsHelpersTest, OnlyTheRawDeviceHasNoPrefix) {
+TEST(PathElementAndPrefixTest, OnlyTheRawDeviceHasNoPrefix) {
   EXPECT_EQ(L"", qv::DevicePathPrefix(DEVICE_RAW));
   EXPECT_EQ(L"/host/", qv::DevicePathPrefix(DEVICE_HOST));
   EXPECT_EQ(L"/host/", qv::DevicePathPrefix(static_cast<eDevice>(5)));

@@ -1,7 +1,7 @@
 // Controller events through the DLL: a recording as the sinks receive it, played back to the kit as it came.
 
-#include "api/client_arrays.h"
 #include "event_fixture.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -76,10 +76,10 @@ TEST_F(ControllerEventTest, ARecordingReceivedAsEventsPlaysBackByteForByte) {
           kPlaybackData, 5,
           Bytes().U32(40).U32(5).Blob(kDataState).Blob(kSyncState).Blob({}).Blob(kConnectivityState).Blob(kUnknownKind))
       .Reply(Bytes().U32(0));
-  EXPECT_EQ(S_OK,
-            controller->PlaybackData(40, ObjectArray<IControllerState>({first[0].Get(), first[1].Get(), first[2].Get(),
-                                                                        second[0].Get(), second[1].Get()})
-                                             .get()));
+  EXPECT_EQ(S_OK, controller->PlaybackData(40, ObjectArray({first[0].Get(), first[1].Get(), first[2].Get(),
+                                                            second[0].Get(), second[1].Get()},
+                                                           VT_DISPATCH)
+                                                   .get()));
 
   // What the states decode to is what was recorded.
   UINT64 time = 0;

@@ -106,7 +106,7 @@ TEST_F(DebugEventsTest, ADebuggerLoadsAProgramStopsItAtABreakpointInspectsItAndS
   EXPECT_EQ(kMainThread, stopped_thread);
   com::Variant threads;
   ASSERT_EQ(S_OK, stop->get_Threads(threads.Receive()));
-  const std::vector<VARIANT> infos = Elements<VARIANT>(threads.get(), VT_VARIANT);
+  const std::vector<VARIANT> infos = ElementsOf<VARIANT>(threads.get(), VT_VARIANT);
   ASSERT_EQ(1u, infos.size());
   const auto info = com::Query<IThreadInfo>(infos[0].pdispVal);
   eThreadState state{};
@@ -120,12 +120,12 @@ TEST_F(DebugEventsTest, ADebuggerLoadsAProgramStopsItAtABreakpointInspectsItAndS
   server.Expect(0x5A52957D, 5, Bytes().U32(kPid).U32(kMainThread).U32(1).U32(16)).Reply(Bytes().U32(1).U64(kBreakAt));
   com::Variant values;
   ASSERT_EQ(S_OK, thread->GetRegisters(registers.get(), values.Receive()));
-  EXPECT_EQ(std::vector<uint64_t>{kBreakAt}, Elements<uint64_t>(values.get(), VT_UI8));
+  EXPECT_EQ(std::vector<uint64_t>{kBreakAt}, ElementsOf<uint64_t>(values.get(), VT_UI8));
   server.Expect(0x12FAF61E, 5, Bytes().U32(kPid).U64(kBreakAt).U32(4)).Reply(Bytes().Blob(Hex("554889e5")).U32(0));
   com::Variant memory;
   unsigned int unreadable = 7;
   ASSERT_EQ(S_OK, announced->GetMemory(kBreakAt, 4, &unreadable, memory.Receive()));
-  EXPECT_EQ(std::vector<uint8_t>(Hex("554889e5")), Elements<uint8_t>(memory.get(), VT_UI1));
+  EXPECT_EQ(std::vector<uint8_t>(Hex("554889e5")), ElementsOf<uint8_t>(memory.get(), VT_UI1));
   EXPECT_EQ(0u, unreadable);
 
   // Past the breakpoint, the process runs to its end.

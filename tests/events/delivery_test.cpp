@@ -51,7 +51,7 @@ Check FoundTargetsAre(std::vector<std::tuple<uint32_t, std::vector<uint8_t>, VAR
   return [expected](IUnknown* event) {
     com::Variant found;
     ASSERT_EQ(S_OK, com::Query<IVeranthTargetFindProgressEvent>(event)->get_FoundTargets(found.Receive()));
-    const std::vector<VARIANT> elements = Elements<VARIANT>(found.get(), VT_VARIANT);
+    const std::vector<VARIANT> elements = ElementsOf<VARIANT>(found.get(), VT_VARIANT);
     ASSERT_EQ(expected.size(), elements.size());
     for (size_t i = 0; i < elements.size(); ++i) {
       ASSERT_EQ(VT_DISPATCH, elements[i].vt);
@@ -89,8 +89,8 @@ Check StatesAre(std::vector<Bytes> expected) {
     com::Variant first, second;
     ASSERT_EQ(S_OK, recorded->get_Data(first.Receive()));
     ASSERT_EQ(S_OK, recorded->get_Data(second.Receive()));
-    const std::vector<VARIANT> states = Elements<VARIANT>(first.get(), VT_VARIANT);
-    const std::vector<VARIANT> again = Elements<VARIANT>(second.get(), VT_VARIANT);
+    const std::vector<VARIANT> states = ElementsOf<VARIANT>(first.get(), VT_VARIANT);
+    const std::vector<VARIANT> again = ElementsOf<VARIANT>(second.get(), VT_VARIANT);
     ASSERT_EQ(expected.size(), states.size());
     ASSERT_EQ(expected.size(), again.size());
     for (size_t i = 0; i < states.size(); ++i) {
@@ -109,7 +109,7 @@ Check IsMalformedState(size_t index) {
   return [index](IUnknown* event) {
     com::Variant states;
     ASSERT_EQ(S_OK, com::Query<IRecordedDataEvent>(event)->get_Data(states.Receive()));
-    const auto state = com::Query<IControllerState>(Elements<VARIANT>(states.get(), VT_VARIANT).at(index).pdispVal);
+    const auto state = com::Query<IControllerState>(ElementsOf<VARIANT>(states.get(), VT_VARIANT).at(index).pdispVal);
     UINT64 time = 7;
     com::Ptr<IDispatch> decoded;
     EXPECT_EQ(E_UNEXPECTED, state->GetData(&time, decoded.GetAddressOf()));
@@ -219,7 +219,7 @@ class DeliveryTest : public EventTest {
       EXPECT_EQ(pid, id);
       com::Variant threads;
       ASSERT_EQ(S_OK, stop->get_Threads(threads.Receive()));
-      const std::vector<VARIANT> elements = Elements<VARIANT>(threads.get(), VT_VARIANT);
+      const std::vector<VARIANT> elements = ElementsOf<VARIANT>(threads.get(), VT_VARIANT);
       ASSERT_EQ(1u, elements.size());
       com::Ptr<IThread> thread;
       ASSERT_EQ(S_OK, com::Query<IThreadInfo>(elements[0].pdispVal)->get_ThreadInterface(thread.GetAddressOf()));

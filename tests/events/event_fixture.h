@@ -11,9 +11,9 @@
 
 #include "api/api_fixture.h"
 #include "com/object.h"
-#include "com/safe_array.h"
 #include "com/sync.h"
 #include "link/deadline.h"
+#include "support/arrays.h"
 
 // One call of a sink method.
 struct Delivery {
@@ -330,24 +330,6 @@ class Signal {
 // A check of one property of an event object.
 using Check = std::function<void(IUnknown* event)>;
 
-// The elements of a one-dimensional array with lower bound 0.
-template <class T>
-std::vector<T> Elements(const VARIANT& value, VARTYPE type) {
-  EXPECT_EQ(VT_ARRAY | type, value.vt);
-  LONG lower = -1;
-  EXPECT_EQ(S_OK, SafeArrayGetLBound(value.parray, 1, &lower));
-  EXPECT_EQ(0, lower);
-  const com::ArrayView view(value, type);
-  const auto elements = view.elements<T>();
-  return {elements.begin(), elements.end()};
-}
-
-inline std::vector<std::wstring> Strings(const VARIANT& value) {
-  std::vector<std::wstring> strings;
-  for (BSTR text : Elements<BSTR>(value, VT_BSTR)) strings.emplace_back(text, SysStringLen(text));
-  return strings;
-}
-
 // The property read through the vtable of the event's interface I is `expected`: a number or enumeration, a
 // VARIANT_BOOL, a std::wstring for a BSTR, or a vector of bytes, numbers or strings for an array. Without a place for
 // it, the getter fails with E_POINTER.
@@ -366,11 +348,11 @@ Check Is(HRESULT (STDMETHODCALLTYPE I::*getter)(T*), V expected) {
       com::Variant value;
       ASSERT_EQ(S_OK, (typed.Get()->*getter)(value.Receive()));
       if constexpr (std::is_base_of_v<std::vector<uint8_t>, V>) {
-        EXPECT_EQ(std::vector<uint8_t>(expected), Elements<uint8_t>(value.get(), VT_UI1));
+        EXPECT_EQ(std::vector<uint8_t>(expected), ElementsOf<uint8_t>(value.get(), VT_UI1));
       } else if constexpr (std::is_same_v<V, std::vector<uint32_t>>) {
-        EXPECT_EQ(expected, Elements<uint32_t>(value.get(), VT_UI4));
+        EXPECT_EQ(expected, ElementsOf<uint32_t>(value.get(), VT_UI4));
       } else {
-        EXPECT_EQ(expected, Strings(value.get()));
+        EXPECT_EQ(expected, StringsOf(value.get()));
       }
     } else {
       T value{};

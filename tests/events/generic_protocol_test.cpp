@@ -1,7 +1,7 @@
 // Opening a generic protocol through the DLL: the sink that hears of the protocols' status, and the channel object.
 
-#include "api/client_arrays.h"
 #include "event_fixture.h"
+#include "support/arrays.h"
 
 namespace {
 

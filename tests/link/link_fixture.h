@@ -13,6 +13,7 @@
 #include "link/notification.h"
 #include "link/private_api.h"
 #include "messages/responses/power.h"
+#include "support/results.h"
 #include "support/stand_in_server.h"
 
 namespace qv {
@@ -72,7 +73,5 @@ class LinkTest : public testing::Test {
   StandInServer server;
   std::shared_ptr<TestLink> link = std::make_shared<TestLink>();
 };
-
-inline testing::Matcher<HRESULT> Is(eErrorCode code) { return testing::Eq(static_cast<HRESULT>(code)); }
 
 }  // namespace qv

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "object_reading.h"
 #include "objects/app_objects/app_objects.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ qv::FiberInfo SampleFiber(uint64_t base) {
 }
 
 void ExpectSampleFiber(IFiber* fiber, uint64_t base) {
-  EXPECT_EQ(L"fiber", GetText(fiber, &IFiber::get_Name));
+  EXPECT_EQ(L"fiber", Get(fiber, &IFiber::get_Name));
   EXPECT_EQ(base + 1, Get(fiber, &IFiber::get_FiberId));
   EXPECT_EQ(base + 2, Get(fiber, &IFiber::get_State));
   EXPECT_EQ(base + 3, Get(fiber, &IFiber::get_WorkerThreadId));
@@ -151,16 +151,16 @@ TEST_F(AppObjectsTest, RuntimesHoldTheirUserLevelThreadsAndTheirFibers) {
   const auto runtimes = GetObjects<IUltRuntime>(root.Get(), &IAppObjectInfo::get_Runtimes);
   ASSERT_EQ(1u, runtimes.size());
   IUltRuntime* runtime = runtimes[0].Get();
-  EXPECT_EQ(L"runtime", GetText(runtime, &IUltRuntime::get_Name));
+  EXPECT_EQ(L"runtime", Get(runtime, &IUltRuntime::get_Name));
   EXPECT_EQ(0x31u, Get(runtime, &IUltRuntime::get_Id));
   EXPECT_EQ(0x32u, Get(runtime, &IUltRuntime::get_MaxNumUlts));
-  EXPECT_THAT(Numbers<uint32_t>(GetVariant(runtime, &IUltRuntime::get_WorkerThreadIds), VT_UI4),
+  EXPECT_THAT(ElementsOf<uint32_t>(Get(runtime, &IUltRuntime::get_WorkerThreadIds).get(), VT_UI4),
               ElementsAre(0x33, 0x34));
 
   const auto threads = GetObjects<IUserLevelThread>(runtime, &IUltRuntime::get_UserLevelThreads);
   ASSERT_EQ(1u, threads.size());
   IUserLevelThread* thread = threads[0].Get();
-  EXPECT_EQ(L"ult", GetText(thread, &IUserLevelThread::get_Name));
+  EXPECT_EQ(L"ult", Get(thread, &IUserLevelThread::get_Name));
   EXPECT_EQ(0x42u, Get(thread, &IUserLevelThread::get_Id));
   EXPECT_EQ(0x41u, Get(thread, &IUserLevelThread::get_StackSize));
   EXPECT_EQ(0x43u, Get(thread, &IUserLevelThread::get_Attribute));
@@ -197,7 +197,7 @@ TEST_F(AppObjectsTest, JobManagersHoldSequencesOfSections) {
   IJobManagerSequenceInfo* sequence = sequences[0].Get();
   EXPECT_EQ(0x61u, Get(sequence, &IJobManagerSequenceInfo::get_Id));
   EXPECT_EQ(0x62u, Get(sequence, &IJobManagerSequenceInfo::get_SequenceIndex));
-  EXPECT_EQ(L"sequence", GetText(sequence, &IJobManagerSequenceInfo::get_Name));
+  EXPECT_EQ(L"sequence", Get(sequence, &IJobManagerSequenceInfo::get_Name));
   EXPECT_EQ(JM_SEQUENCE_PRIORITY_HIGH, Get(sequence, &IJobManagerSequenceInfo::get_Priority));
   EXPECT_EQ(0x64u, Get(sequence, &IJobManagerSequenceInfo::get_JobCount));
   EXPECT_EQ(0x65u, Get(sequence, &IJobManagerSequenceInfo::get_DispatchCount));
@@ -221,7 +221,7 @@ TEST_F(AppObjectsTest, JobManagersHoldSequencesOfSections) {
 
   const auto sections = GetObjects<IJobManagerSectionInfo>(sequence, &IJobManagerSequenceInfo::get_SectionInfo);
   ASSERT_EQ(2u, sections.size());
-  EXPECT_EQ(L"section", GetText(sections[0].Get(), &IJobManagerSectionInfo::get_Name));
+  EXPECT_EQ(L"section", Get(sections[0].Get(), &IJobManagerSectionInfo::get_Name));
   EXPECT_EQ(0x71u, Get(sections[0].Get(), &IJobManagerSectionInfo::get_DispatchCount));
   EXPECT_EQ(JM_BARRIER_TYPE_WAIT, Get(sections[0].Get(), &IJobManagerSectionInfo::get_BarrierType));
 }
@@ -242,7 +242,7 @@ TEST_F(AppObjectsTest, SectionItemsAreDispatchesBarriersOrWaits) {
   EXPECT_FALSE(Answers<IJobManagerWaitInfo>(items[3].Get()));
 
   const auto dispatch = com::Query<IJobManagerDispatchInfo>(items[0].Get());
-  EXPECT_EQ(L"dispatch", GetText(dispatch.Get(), &IJobManagerDispatchInfo::get_Name));
+  EXPECT_EQ(L"dispatch", Get(dispatch.Get(), &IJobManagerDispatchInfo::get_Name));
   EXPECT_EQ(JM_DISPATCH_TYPE_CPU_INDIRECT, Get(dispatch.Get(), &IJobManagerDispatchInfo::get_DispatchType));
   EXPECT_EQ(JM_DISPATCH_RUNNING, Get(dispatch.Get(), &IJobManagerDispatchInfo::get_DispatchState));
   EXPECT_EQ(0x51u, Get(dispatch.Get(), &IJobManagerDispatchInfo::get_JobCount));
@@ -272,9 +272,9 @@ TEST_F(AppObjectsTest, SectionItemsAreDispatchesBarriersOrWaits) {
 
 TEST_F(AppObjectsTest, EmptyListsAreEmptyArraysAndNullPointersAreRefused) {
   const auto empty = com::Make<CHXZVAppObjectInfo>(qv::AppObjects{});
-  const com::Variant fibers = GetVariant(empty.Get(), &IAppObjectInfo::get_Fibers);
+  const com::Variant fibers = Get(empty.Get(), &IAppObjectInfo::get_Fibers);
   EXPECT_EQ(VT_ARRAY | VT_VARIANT, fibers.get().vt);
-  EXPECT_TRUE(Objects<IFiber>(fibers).empty());
+  EXPECT_TRUE(ObjectsOf<IFiber>(fibers.get()).empty());
   EXPECT_TRUE(
       GetObjects<IJobManagerInfo>(com::Query<IAppObjectInfo2>(empty.Get()).Get(), &IAppObjectInfo2::get_JobManagerInfo)
           .empty());

@@ -23,7 +23,7 @@ TEST_F(LinkedObjectTest, PlaybackGivesUpAtItsDeadlineAndLeavesTheLinkAsItWas) {
 
   auto& late = server.Expect(kPlaybackData, 5, Bytes().U32(8).U32(1).Blob(Hex("010203")));
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_THAT(controller->PlaybackData(8, array.get()), qv::Is(HXAPI_WAIT_ERROR));
+  EXPECT_THAT(controller->PlaybackData(8, array.get()), Is(HXAPI_WAIT_ERROR));
   EXPECT_LT(std::chrono::steady_clock::now() - start, kTestPatience);
 
   // The late answer finds nobody waiting, and the next call gets its own.

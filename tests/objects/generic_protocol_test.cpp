@@ -4,6 +4,7 @@
 #include "com/object.h"
 #include "com/safe_array.h"
 #include "object_fixture.h"
+#include "support/arrays.h"
 
 namespace {
 
@@ -15,17 +16,18 @@ constexpr uint32_t kProtocol = 0x80004000;
 
 class GenericProtocolTest : public LinkedObjectTest {
  protected:
-  static com::Variant ByteArray(size_t count) {
-    com::SafeArray array(VT_UI1, count);
-    for (size_t i = 0; i < count; ++i) array.elements<uint8_t>()[i] = static_cast<uint8_t>(i * 7);
-    return com::Variant(std::move(array));
+  // `count` bytes, each seven times its index.
+  static com::Variant PatternArray(size_t count) {
+    std::vector<uint8_t> bytes(count);
+    for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+    return ByteArray(bytes);
   }
 
   com::Ptr<CHXZVGenericProtocol> channel = com::Make<CHXZVGenericProtocol>(kProtocol, 5, link);
 };
 
 TEST_F(GenericProtocolTest, WritesAreCutToSixtyFourKilobytesFromTheOffset) {
-  const com::Variant data = ByteArray(70000);
+  const com::Variant data = PatternArray(70000);
   Bytes first;
   for (size_t i = 0; i < 0x10000; ++i) first.U8(static_cast<uint8_t>(i * 7));
   server.Expect(kWrite, 5, Bytes().U32(kProtocol).Blob(first)).Reply(Bytes().I32(0x8000));
@@ -44,7 +46,7 @@ TEST_F(GenericProtocolTest, WritesAreCutToSixtyFourKilobytesFromTheOffset) {
 }
 
 TEST_F(GenericProtocolTest, WritesOfAnythingButBytesWithinTheArraySendNothing) {
-  const com::Variant data = ByteArray(4);
+  const com::Variant data = PatternArray(4);
   com::SafeArray objects(VT_VARIANT, 1);
   const com::Variant variants(std::move(objects));
   int written = 7;
@@ -82,7 +84,7 @@ TEST_F(GenericProtocolTest, ReadsStatusAndCloseNameTheProtocol) {
   server.Expect(kClose, 5, Bytes().U32(kProtocol)).Reply();
   EXPECT_EQ(S_OK, channel->Close());
   server.Expect(kClose, 5, Bytes().U32(kProtocol)).Fail(HXAPI_SERVER_INVALID_TARGET, L"Not open");
-  EXPECT_THAT(channel->Close(), qv::Is(HXAPI_SERVER_INVALID_TARGET));
+  EXPECT_THAT(channel->Close(), Is(HXAPI_SERVER_INVALID_TARGET));
   EXPECT_EQ(L"HXAPI_SERVER_INVALID_TARGET. Not open", TakeErrorText());
 }
 

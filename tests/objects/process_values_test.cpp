@@ -4,7 +4,8 @@
 
 #include "objects/process/process.h"
 #include "objects/thread/thread_values.h"
-#include "values_fixture.h"
+#include "support/library.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(StopNotificationTest, TheProcessAndThreadsAreThoseOfTheRecord) {
                      &IProcessInfo5::get_ProcessTime));
   com::Variant threads;
   ASSERT_EQ(S_OK, stop->get_Threads(threads.Receive()));
-  const auto objects = Objects<IThreadInfo>(threads.get());
+  const auto objects = ObjectsOf<IThreadInfo>(threads.get());
   ASSERT_EQ(2u, objects.size());
   EXPECT_EQ(0x201u, Get(objects[0].Get(), &IThreadInfo::get_Id));
   EXPECT_EQ(0x202u, Get(objects[1].Get(), &IThreadInfo::get_Id));
@@ -142,9 +143,9 @@ TEST(ModuleTest, EveryPropertyReadsItsField) {
   com::Variant required, segments;
   ASSERT_EQ(S_OK, module->get_RequiredModules(required.Receive()));
   EXPECT_EQ(VT_ARRAY | VT_UI8, required.get().vt);
-  EXPECT_THAT(Elements<uint64_t>(required.get()), testing::ElementsAre(14u, 15u));
+  EXPECT_THAT(ElementsOf<uint64_t>(required.get(), VT_UI8), testing::ElementsAre(14u, 15u));
   ASSERT_EQ(S_OK, module->get_Segments(segments.Receive()));
-  const auto objects = Objects<ISegmentInfo>(segments.get());
+  const auto objects = ObjectsOf<ISegmentInfo>(segments.get());
   ASSERT_EQ(2u, objects.size());
   EXPECT_EQ(9, Get(objects[1].Get(), &ISegmentInfo::get_Attributes));
   EXPECT_EQ(10u, Get(objects[1].Get(), &ISegmentInfo::get_BaseAddress));
@@ -282,7 +283,7 @@ TEST(ApplicationTest, EveryPropertyReadsItsFieldAndEachProcessIsAnObject) {
   EXPECT_EQ(L"Name", Get(app.Get(), &IApplicationInfo::get_Name));
   com::Variant processes;
   ASSERT_EQ(S_OK, app->get_Processes(processes.Receive()));
-  const auto objects = Objects<IProcess>(processes.get());
+  const auto objects = ObjectsOf<IProcess>(processes.get());
   ASSERT_EQ(2u, objects.size());
   EXPECT_EQ(3u, Get(objects[0].Get(), &IProcess::get_Id));
   EXPECT_EQ(4u, Get(objects[1].Get(), &IProcess::get_Id));

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "object_reading.h"
 #include "objects/sanitizer/error_objects.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ com::Ptr<IASanErrorDescription> DescriptionOf(Error error) {
 
 template <class I>
 com::Ptr<I> ErrorObject(Error error) {
-  const com::Variant object =
-      GetVariant(DescriptionOf(std::move(error)).Get(), &IASanErrorDescription::get_Description);
+  const com::Variant object = Get(DescriptionOf(std::move(error)).Get(), &IASanErrorDescription::get_Description);
   EXPECT_EQ(VT_UNKNOWN, object.get().vt);
   return com::Query<I>(object.get().punkVal);
 }
@@ -65,7 +64,7 @@ template <class I>
 void ExpectHead(I* error, int score, const wchar_t* description, unsigned int thread) {
   const auto scariness = GetChild(error, &I::get_ScarinessScore);
   EXPECT_EQ(score, Get(scariness.Get(), &IASanScarinessScore::get_Score));
-  EXPECT_EQ(description, GetText(scariness.Get(), &IASanScarinessScore::get_Description));
+  EXPECT_EQ(description, Get(scariness.Get(), &IASanScarinessScore::get_Description));
   EXPECT_EQ(thread, Get(error, &I::get_ThreadId));
 }
 
@@ -74,7 +73,7 @@ com::Ptr<R> DescribedAs(I* error, HRESULT (STDMETHODCALLTYPE I::*getter)(IASanAd
                         eASanAddressType type) {
   const auto description = GetChild(error, getter);
   EXPECT_EQ(type, Get(description.Get(), &IASanAddressDescription::get_AddressType));
-  const com::Variant object = GetVariant(description.Get(), &IASanAddressDescription::get_Description);
+  const com::Variant object = Get(description.Get(), &IASanAddressDescription::get_Description);
   EXPECT_EQ(VT_UNKNOWN, object.get().vt);
   return com::Query<R>(object.get().punkVal);
 }
@@ -97,7 +96,7 @@ void ExpectSampleHeap(IASanHeapAddress* heap) {
   EXPECT_EQ(0x5000u, Get(heap, &IASanHeapAddress::get_Address));
   const auto allocator = GetChild(heap, &IASanHeapAddress::get_AllocThread);
   EXPECT_EQ(0x301u, Get(allocator.Get(), &IASanThreadInfo::get_Id));
-  EXPECT_EQ(L"allocator", GetText(allocator.Get(), &IASanThreadInfo::get_Name));
+  EXPECT_EQ(L"allocator", Get(allocator.Get(), &IASanThreadInfo::get_Name));
   EXPECT_THAT(Frames(allocator.Get(), &IASanThreadInfo::get_Stack), ElementsAre(0xC1));
   EXPECT_THAT(Frames(heap, &IASanHeapAddress::get_AllocStack), ElementsAre(0xD1, 0xD2));
   EXPECT_THAT(Frames(heap, &IASanHeapAddress::get_FreeStack), ElementsAre(0xE1));
@@ -152,8 +151,8 @@ TEST(AsanObjectsTest, TheDescriptionGivesAnObjectOfTheErrorsKind) {
 
 TEST(AsanObjectsTest, EveryReadOfTheDescriptionMakesANewObject) {
   const auto description = DescriptionOf(WithHead(GenericError{}, 9, L"twice", 0x44));
-  const com::Variant first = GetVariant(description.Get(), &IASanErrorDescription::get_Description);
-  const com::Variant second = GetVariant(description.Get(), &IASanErrorDescription::get_Description);
+  const com::Variant first = Get(description.Get(), &IASanErrorDescription::get_Description);
+  const com::Variant second = Get(description.Get(), &IASanErrorDescription::get_Description);
   EXPECT_NE(first.get().punkVal, second.get().punkVal);
   for (const com::Variant* object : {&first, &second}) {
     ExpectHead(com::Query<IASanGenericError>(object->get().punkVal).Get(), 9, L"twice", 0x44);
@@ -237,7 +236,7 @@ TEST(AsanObjectsTest, ErrorsAtDescribedAddresses) {
   // A wild address is a number, not an object.
   const auto wild = GetChild(not_malloced.Get(), &IASanFreeNotMallocedError::get_AddressDescription);
   EXPECT_EQ(ASAN_ADDR_TYPE_WILD, Get(wild.Get(), &IASanAddressDescription::get_AddressType));
-  const com::Variant address = GetVariant(wild.Get(), &IASanAddressDescription::get_Description);
+  const com::Variant address = Get(wild.Get(), &IASanAddressDescription::get_Description);
   EXPECT_EQ(VT_UI8, address.get().vt);
   EXPECT_EQ(0x4242u, address.get().ullVal);
 
@@ -288,8 +287,8 @@ TEST(AsanObjectsTest, ErrorsAtDescribedAddresses) {
   ASSERT_EQ(2u, variables.size());
   EXPECT_EQ(0x4B00u, Get(variables[0].Get(), &IASanStackVariable::get_Address));
   EXPECT_EQ(0x4Cu, Get(variables[0].Get(), &IASanStackVariable::get_Size));
-  EXPECT_EQ(L"buffer", GetText(variables[0].Get(), &IASanStackVariable::get_Name));
-  EXPECT_EQ(L"count", GetText(variables[1].Get(), &IASanStackVariable::get_Name));
+  EXPECT_EQ(L"buffer", Get(variables[0].Get(), &IASanStackVariable::get_Name));
+  EXPECT_EQ(L"count", Get(variables[1].Get(), &IASanStackVariable::get_Name));
 }
 
 TEST(AsanObjectsTest, ErrorsWithTwoAddresses) {
@@ -318,7 +317,7 @@ TEST(AsanObjectsTest, ErrorsWithTwoAddresses) {
   EXPECT_THAT(Frames(param_overlap.Get(), &IASanParamOverlapError::get_Stack), ElementsAre(0x51));
   EXPECT_EQ(0x52u, Get(param_overlap.Get(), &IASanParamOverlapError::get_Length1));
   EXPECT_EQ(0x53u, Get(param_overlap.Get(), &IASanParamOverlapError::get_Length2));
-  EXPECT_EQ(L"memcpy", GetText(param_overlap.Get(), &IASanParamOverlapError::get_Function));
+  EXPECT_EQ(L"memcpy", Get(param_overlap.Get(), &IASanParamOverlapError::get_Function));
   EXPECT_EQ(ASAN_ADDR_TYPE_WILD,
             Get(GetChild(param_overlap.Get(), &IASanParamOverlapError::get_AddressDescription1).Get(),
                 &IASanAddressDescription::get_AddressType));
@@ -333,10 +332,10 @@ TEST(AsanObjectsTest, ErrorsWithTwoAddresses) {
   EXPECT_EQ(0x6100u, Get(table, &IASanGlobalVariable::get_Address));
   EXPECT_EQ(0x62u, Get(table, &IASanGlobalVariable::get_Size));
   EXPECT_EQ(0x63u, Get(table, &IASanGlobalVariable::get_SizeWithRedzone));
-  EXPECT_EQ(L"table", GetText(table, &IASanGlobalVariable::get_Name));
-  EXPECT_EQ(L"game.elf", GetText(table, &IASanGlobalVariable::get_ModuleName));
+  EXPECT_EQ(L"table", Get(table, &IASanGlobalVariable::get_Name));
+  EXPECT_EQ(L"game.elf", Get(table, &IASanGlobalVariable::get_ModuleName));
   EXPECT_EQ(0x64u, Get(table, &IASanGlobalVariable::get_HasDynamicInit));
-  EXPECT_EQ(L"table.cpp", GetText(table, &IASanGlobalVariable::get_SourceFileName));
+  EXPECT_EQ(L"table.cpp", Get(table, &IASanGlobalVariable::get_SourceFileName));
   EXPECT_EQ(65, Get(table, &IASanGlobalVariable::get_SourceLine));
   EXPECT_EQ(66, Get(table, &IASanGlobalVariable::get_SourceColumn));
   EXPECT_EQ(VARIANT_TRUE, Get(table, &IASanGlobalVariable::get_HasSourceLocation));
@@ -393,7 +392,7 @@ TEST(AsanObjectsTest, AGenericErrorAndAContainerAnnotation) {
   EXPECT_EQ(0x83u, Get(generic.Get(), &IASanGenericError::get_Bp));
   EXPECT_EQ(0x84u, Get(generic.Get(), &IASanGenericError::get_Sp));
   EXPECT_EQ(0x85u, Get(generic.Get(), &IASanGenericError::get_AccessSize));
-  EXPECT_EQ(L"heap-use-after-free", GetText(generic.Get(), &IASanGenericError::get_BugDescription));
+  EXPECT_EQ(L"heap-use-after-free", Get(generic.Get(), &IASanGenericError::get_BugDescription));
   EXPECT_EQ(VARIANT_TRUE, Get(generic.Get(), &IASanGenericError::get_IsWrite));
   EXPECT_EQ(0xFD, Get(generic.Get(), &IASanGenericError::get_ShadowByteValue));
   EXPECT_THAT(Frames(com::Query<IASanGenericError2>(generic.Get()).Get(), &IASanGenericError2::get_Stack),
@@ -421,10 +420,10 @@ TEST(AsanObjectsTest, ThreadsLeadToTheirParents) {
   const auto object = com::Make<CHXZVASanHeapAddress>(heap);
   const auto child = GetChild(object.Get(), &IASanHeapAddress::get_AllocThread);
   EXPECT_EQ(0x601u, Get(child.Get(), &IASanThreadInfo::get_Id));
-  EXPECT_EQ(L"child", GetText(child.Get(), &IASanThreadInfo::get_Name));
+  EXPECT_EQ(L"child", Get(child.Get(), &IASanThreadInfo::get_Name));
   const auto parent = GetChild(child.Get(), &IASanThreadInfo::get_Parent);
   EXPECT_EQ(0x602u, Get(parent.Get(), &IASanThreadInfo::get_Id));
-  EXPECT_EQ(L"parent", GetText(parent.Get(), &IASanThreadInfo::get_Name));
+  EXPECT_EQ(L"parent", Get(parent.Get(), &IASanThreadInfo::get_Name));
   EXPECT_THAT(Frames(parent.Get(), &IASanThreadInfo::get_Stack), ElementsAre(0xF1));
 
   // What is not known is S_FALSE, and null.

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "object_reading.h"
 #include "objects/sync/sync_primitives.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ com::Ptr<Object> Make(const Record& record) {
   return com::Make<Object>(record);
 }
 
-std::vector<uint32_t> U32s(const com::Variant& array) { return Numbers<uint32_t>(array, VT_UI4); }
+std::vector<uint32_t> U32s(const com::Variant& array) { return ElementsOf<uint32_t>(array.get(), VT_UI4); }
 
 TEST(SyncPrimitivesTest, TheArrayListsThePlatformsThenPosixThenTheSchedulersObjects) {
   using Check = bool (*)(IUnknown*);
@@ -98,7 +98,7 @@ TEST(SyncPrimitivesTest, TheArrayListsThePlatformsThenPosixThenTheSchedulersObje
       {1, Answers<IUltWaitingQueueResourcePool>},
       {0, Answers<IUltQueueDataResourcePool>},
   };
-  const auto objects = Objects<IDispatch>(Build(OneOfEach()));
+  const auto objects = ObjectsOf<IDispatch>(Build(OneOfEach()).get());
   ASSERT_EQ(std::size(kOrder), objects.size());
   for (size_t place = 0; place < objects.size(); ++place) {
     const auto& [list, answers] = kOrder[place];
@@ -115,15 +115,15 @@ TEST(SyncPrimitivesTest, ListsKeepTheirRecordsInOrderAndAnEmptySnapshotIsAnEmpty
   qv::SyncPrimInfo info;
   info.ZorvanSemaphoreList = {Named<qv::SemaphoreInfo>(1), Named<qv::SemaphoreInfo>(2)};
   info.ZorvanBarrierList = {Named<qv::BarrierInfo>(3)};
-  const auto objects = Objects<IDispatch>(Build(info));
+  const auto objects = ObjectsOf<IDispatch>(Build(info).get());
   ASSERT_EQ(3u, objects.size());
-  EXPECT_EQ(L"3", GetText(com::Query<IZorvanBarrier>(objects[0].Get()).Get(), &IZorvanBarrier::get_Name));
-  EXPECT_EQ(L"1", GetText(com::Query<IZorvanSemaphore>(objects[1].Get()).Get(), &IZorvanSemaphore::get_Name));
-  EXPECT_EQ(L"2", GetText(com::Query<IZorvanSemaphore>(objects[2].Get()).Get(), &IZorvanSemaphore::get_Name));
+  EXPECT_EQ(L"3", Get(com::Query<IZorvanBarrier>(objects[0].Get()).Get(), &IZorvanBarrier::get_Name));
+  EXPECT_EQ(L"1", Get(com::Query<IZorvanSemaphore>(objects[1].Get()).Get(), &IZorvanSemaphore::get_Name));
+  EXPECT_EQ(L"2", Get(com::Query<IZorvanSemaphore>(objects[2].Get()).Get(), &IZorvanSemaphore::get_Name));
 
   const com::Variant empty = Build({});
   EXPECT_EQ(VT_ARRAY | VT_VARIANT, empty.get().vt);
-  EXPECT_TRUE(Objects<IDispatch>(empty).empty());
+  EXPECT_TRUE(ObjectsOf<IDispatch>(empty.get()).empty());
 
   // A failure leaves the caller's VARIANT alone.
   EXPECT_EQ(E_POINTER, com::Catch([&] { qv::BuildSyncPrimitiveArray(info, nullptr); }));
@@ -143,14 +143,14 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
   const auto sema = Make<CHXZVZorvanKernelSemaphore>(semaphore);
   EXPECT_EQ(-1, Get(sema.Get(), &IZorvanKernelSemaphore::get_KernelId));
   EXPECT_EQ(0xFFFFFFFF00000001u, Get(sema.Get(), &IZorvanKernelSemaphore::get_UserId));
-  EXPECT_EQ(std::wstring(L"se\0ma", 5), GetText(sema.Get(), &IZorvanKernelSemaphore::get_Name));
+  EXPECT_EQ(std::wstring(L"se\0ma", 5), Get(sema.Get(), &IZorvanKernelSemaphore::get_Name));
   EXPECT_EQ(2, Get(sema.Get(), &IZorvanKernelSemaphore::get_Count));
   EXPECT_EQ(-3, Get(sema.Get(), &IZorvanKernelSemaphore::get_Attributes));
   EXPECT_EQ(4, Get(sema.Get(), &IZorvanKernelSemaphore::get_InitialValue));
   EXPECT_EQ(5, Get(sema.Get(), &IZorvanKernelSemaphore::get_MaxValue));
   EXPECT_EQ(6, Get(sema.Get(), &IZorvanKernelSemaphore::get_ReferenceCount));
   EXPECT_EQ(0xFFFFFFF7u, Get(sema.Get(), &IZorvanKernelSemaphore::get_ProcessId));
-  EXPECT_THAT(U32s(GetVariant(sema.Get(), &IZorvanKernelSemaphore::get_WaitingThreads)), ElementsAre(8, 9));
+  EXPECT_THAT(U32s(Get(sema.Get(), &IZorvanKernelSemaphore::get_WaitingThreads)), ElementsAre(8, 9));
 
   const auto flag = Make<CHXZVZorvanEventFlag>(qv::EventFlagInfo{.CurrentValue = 0x8000000000000011,
                                                                  .Attributes = 12,
@@ -161,7 +161,7 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
   EXPECT_EQ(12, Get(flag.Get(), &IZorvanEventFlag::get_Attributes));
   EXPECT_EQ(13, Get(flag.Get(), &IZorvanEventFlag::get_ReferenceCount));
   EXPECT_EQ(14u, Get(flag.Get(), &IZorvanEventFlag::get_ProcessId));
-  EXPECT_THAT(U32s(GetVariant(flag.Get(), &IZorvanEventFlag::get_WaitingThreads)), ElementsAre(15));
+  EXPECT_THAT(U32s(Get(flag.Get(), &IZorvanEventFlag::get_WaitingThreads)), ElementsAre(15));
 
   const auto mutex = Make<CHXZVPosixMutex>(
       qv::MutexInfo{.Attributes = 21, .Ceiling = 22, .OwnerThreadID = 23, .Count = 24, .WaitingThreads = {25, 26}});
@@ -169,14 +169,14 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
   EXPECT_EQ(22, Get(mutex.Get(), &IPosixMutex::get_Ceiling));
   EXPECT_EQ(23u, Get(mutex.Get(), &IPosixMutex::get_Owner));
   EXPECT_EQ(24, Get(mutex.Get(), &IPosixMutex::get_Count));
-  EXPECT_THAT(U32s(GetVariant(mutex.Get(), &IPosixMutex::get_WaitingThreads)), ElementsAre(25, 26));
+  EXPECT_THAT(U32s(Get(mutex.Get(), &IPosixMutex::get_WaitingThreads)), ElementsAre(25, 26));
 
   const auto barrier = Make<CHXZVPosixBarrier>(qv::BarrierInfo{.Count = 31, .WaitingThreads = {32}});
   EXPECT_EQ(31, Get(barrier.Get(), &IPosixBarrier::get_Count));
-  EXPECT_THAT(U32s(GetVariant(barrier.Get(), &IPosixBarrier::get_WaitingThreads)), ElementsAre(32));
+  EXPECT_THAT(U32s(Get(barrier.Get(), &IPosixBarrier::get_WaitingThreads)), ElementsAre(32));
 
   const auto condition = Make<CHXZVZorvanConditionVariable>(qv::ConditionVariableInfo{.WaitingThreads = {33, 34}});
-  EXPECT_THAT(U32s(GetVariant(condition.Get(), &IZorvanConditionVariable::get_WaitingThreads)), ElementsAre(33, 34));
+  EXPECT_THAT(U32s(Get(condition.Get(), &IZorvanConditionVariable::get_WaitingThreads)), ElementsAre(33, 34));
 
   const auto rwlock = Make<CHXZVPosixRwlock>(qv::RwlockInfo{.Attribute = 41,
                                                             .NumReaders = 42,
@@ -184,8 +184,8 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
                                                             .WaitingReadThreads = {44},
                                                             .WaitingWriteThreads = {45, 46}});
   EXPECT_EQ(43u, Get(rwlock.Get(), &IPosixRwlock::get_Owner));
-  EXPECT_THAT(U32s(GetVariant(rwlock.Get(), &IPosixRwlock::get_WaitingReadThreads)), ElementsAre(44));
-  EXPECT_THAT(U32s(GetVariant(rwlock.Get(), &IPosixRwlock::get_WaitingWriteThreads)), ElementsAre(45, 46));
+  EXPECT_THAT(U32s(Get(rwlock.Get(), &IPosixRwlock::get_WaitingReadThreads)), ElementsAre(44));
+  EXPECT_THAT(U32s(Get(rwlock.Get(), &IPosixRwlock::get_WaitingWriteThreads)), ElementsAre(45, 46));
   const auto second = com::Query<IPosixRwlock2>(rwlock.Get());
   EXPECT_EQ(41, Get(second.Get(), &IPosixRwlock2::get_Attributes));
   EXPECT_EQ(42, Get(second.Get(), &IPosixRwlock2::get_NumReaders));
@@ -201,10 +201,10 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
 
   const auto queue = Make<CHXZVZorvanEventQueue>(
       qv::EventQueueInfo{.Events = {0x51, 0x52}, .SubscribedEvents = {0x53}, .FileDescriptor = 54});
-  EXPECT_THAT(Numbers<uint8_t>(GetVariant(queue.Get(), &IZorvanEventQueue::get_Events), VT_UI1),
+  EXPECT_THAT(ElementsOf<uint8_t>(Get(queue.Get(), &IZorvanEventQueue::get_Events).get(), VT_UI1),
               ElementsAre(0x51, 0x52));
   const auto subscribed = com::Query<IZorvanEventQueue2>(queue.Get());
-  EXPECT_THAT(Numbers<uint8_t>(GetVariant(subscribed.Get(), &IZorvanEventQueue2::get_SubscribedEvents), VT_UI1),
+  EXPECT_THAT(ElementsOf<uint8_t>(Get(subscribed.Get(), &IZorvanEventQueue2::get_SubscribedEvents).get(), VT_UI1),
               ElementsAre(0x53));
   EXPECT_EQ(54u, Get(subscribed.Get(), &IZorvanEventQueue2::get_FileDescriptor));
 }
@@ -212,7 +212,7 @@ TEST(SyncPrimitivesTest, ThePlatformsObjects) {
 // The ids of an array of thread references.
 std::vector<std::pair<eUltThreadType, uint64_t>> Threads(const com::Variant& array) {
   std::vector<std::pair<eUltThreadType, uint64_t>> threads;
-  for (const auto& thread : Objects<IUlOrKernelTID>(array)) {
+  for (const auto& thread : ObjectsOf<IUlOrKernelTID>(array.get())) {
     threads.emplace_back(Get(thread.Get(), &IUlOrKernelTID::get_Type), Get(thread.Get(), &IUlOrKernelTID::get_Id));
   }
   return threads;
@@ -231,21 +231,21 @@ TEST(SyncPrimitivesTest, TheSchedulersObjects) {
   EXPECT_NE(owner.Get(), GetChild(mutex.Get(), &IUltMutex::get_Owner).Get());
   EXPECT_EQ(0x62u, Get(mutex.Get(), &IUltMutex::get_Attributes));
   EXPECT_EQ(-63, Get(mutex.Get(), &IUltMutex::get_Count));
-  EXPECT_THAT(Threads(GetVariant(mutex.Get(), &IUltMutex::get_WaitingThreads)),
+  EXPECT_THAT(Threads(Get(mutex.Get(), &IUltMutex::get_WaitingThreads)),
               ElementsAre(ThreadId{THREAD_TYPE_KERNEL, 0x64}, ThreadId{THREAD_TYPE_USER_LEVEL, 0x65}));
 
   const auto condition =
       Make<CHXZVUltConditionVariable>(qv::UltConditionVariableInfo{.MutexID = 0x71, .Waiters = {0x72}});
   EXPECT_EQ(0x71u, Get(condition.Get(), &IUltConditionVariable::get_MutexId));
-  EXPECT_THAT(Threads(GetVariant(condition.Get(), &IUltConditionVariable::get_WaitingThreads)),
+  EXPECT_THAT(Threads(Get(condition.Get(), &IUltConditionVariable::get_WaitingThreads)),
               ElementsAre(ThreadId{THREAD_TYPE_USER_LEVEL, 0x72}));
 
   const auto semaphore = Make<CHXZVUltSemaphore>(qv::UltSemaphoreInfo{
       .ResourcePoolID = 0x81, .Waiters = {0x82}, .Resources = {0x83, 0x84}, .CurrentResources = 0x85});
   EXPECT_EQ(0x81u, Get(semaphore.Get(), &IUltSemaphore::get_WaitingQueueResourcePoolId));
-  EXPECT_THAT(Threads(GetVariant(semaphore.Get(), &IUltSemaphore::get_WaitingThreads)),
+  EXPECT_THAT(Threads(Get(semaphore.Get(), &IUltSemaphore::get_WaitingThreads)),
               ElementsAre(ThreadId{THREAD_TYPE_USER_LEVEL, 0x82}));
-  EXPECT_THAT(U32s(GetVariant(semaphore.Get(), &IUltSemaphore::get_RequiredResourceCounts)), ElementsAre(0x83, 0x84));
+  EXPECT_THAT(U32s(Get(semaphore.Get(), &IUltSemaphore::get_RequiredResourceCounts)), ElementsAre(0x83, 0x84));
   EXPECT_EQ(0x85u, Get(semaphore.Get(), &IUltSemaphore::get_NumCurrentResources));
 
   const auto rwlock = Make<CHXZVUltRwlock>(qv::UltRwlockInfo{.ResourcePoolID = 0x91,
@@ -260,8 +260,8 @@ TEST(SyncPrimitivesTest, TheSchedulersObjects) {
   const auto writer = GetChild(rwlock.Get(), &IUltRwlock::get_Owner);
   EXPECT_EQ(THREAD_TYPE_KERNEL, Get(writer.Get(), &IUlOrKernelTID::get_Type));
   EXPECT_EQ(0x94u, Get(writer.Get(), &IUlOrKernelTID::get_Id));
-  EXPECT_TRUE(Threads(GetVariant(rwlock.Get(), &IUltRwlock::get_WaitingThreads)).empty());
-  EXPECT_THAT(U32s(GetVariant(rwlock.Get(), &IUltRwlock::get_Operations)), ElementsAre(1, 2));
+  EXPECT_TRUE(Threads(Get(rwlock.Get(), &IUltRwlock::get_WaitingThreads)).empty());
+  EXPECT_THAT(U32s(Get(rwlock.Get(), &IUltRwlock::get_Operations)), ElementsAre(1, 2));
 
   const auto queue = Make<CHXZVUltQueue>(qv::UltQueueInfo{.ResourcePoolID = 0xA1,
                                                           .DataPoolID = 0xA2,
@@ -274,10 +274,10 @@ TEST(SyncPrimitivesTest, TheSchedulersObjects) {
   EXPECT_EQ(0xA2u, Get(queue.Get(), &IUltQueue::get_QueueDataResourcePoolId));
   EXPECT_EQ(0xA3u, Get(queue.Get(), &IUltQueue::get_DataSize));
   EXPECT_EQ(0xA4u, Get(queue.Get(), &IUltQueue::get_NumData));
-  EXPECT_THAT(Threads(GetVariant(queue.Get(), &IUltQueue::get_WaitingThreads)),
+  EXPECT_THAT(Threads(Get(queue.Get(), &IUltQueue::get_WaitingThreads)),
               ElementsAre(ThreadId{THREAD_TYPE_USER_LEVEL, 0xA5}));
-  EXPECT_THAT(U32s(GetVariant(queue.Get(), &IUltQueue::get_Operations)), ElementsAre(3, 4));
-  EXPECT_THAT(Numbers<uint64_t>(GetVariant(queue.Get(), &IUltQueue::get_Addresses), VT_UI8),
+  EXPECT_THAT(U32s(Get(queue.Get(), &IUltQueue::get_Operations)), ElementsAre(3, 4));
+  EXPECT_THAT(ElementsOf<uint64_t>(Get(queue.Get(), &IUltQueue::get_Addresses).get(), VT_UI8),
               ElementsAre(0xFFFFFFFF000000A6));
 
   const auto data = Make<CHXZVUltQueueDataResourcePool>(qv::UltQueueDataResourcePoolInfo{.ResourcePoolID = 0xB1,

@@ -4,7 +4,8 @@
 
 #include "idl/sync_primitives.h"
 #include "objects/process/process_values.h"
-#include "values_fixture.h"
+#include "support/library.h"
+#include "support/properties.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(ThreadInfoTest, EveryPropertyReadsItsField) {
   com::Variant extra;
   ASSERT_EQ(S_OK, info->get_ExtraReasonInfo(extra.Receive()));
   EXPECT_EQ(VT_ARRAY | VT_UI8, extra.get().vt);
-  EXPECT_THAT(Elements<uint64_t>(extra.get()), testing::ElementsAre(19u, 20u));
+  EXPECT_THAT(ElementsOf<uint64_t>(extra.get(), VT_UI8), testing::ElementsAre(19u, 20u));
 }
 
 TEST(ThreadInfoTest, AbsentFieldsGiveEFailAfterTheOutPointerIsTested) {
@@ -94,7 +95,7 @@ TEST(ThreadInfoTest, AbsentFieldsGiveEFailAfterTheOutPointerIsTested) {
   EXPECT_NE(nullptr, name.get());
   com::Variant extra;
   ASSERT_EQ(S_OK, info->get_ExtraReasonInfo(extra.Receive()));
-  EXPECT_TRUE(Elements<uint64_t>(extra.get()).empty());
+  EXPECT_TRUE(ElementsOf<uint64_t>(extra.get(), VT_UI8).empty());
 }
 
 TEST(ThreadInfoTest, TheWaitObjectsAreTheSynchronisationObjectsOfTheRecord) {
@@ -112,7 +113,7 @@ TEST(ThreadInfoTest, TheWaitObjectsAreTheSynchronisationObjectsOfTheRecord) {
   const auto info = com::Make<CHXZVThreadInfo>(record, qv::ProcessId{30}, 5, nullptr);
   com::Variant waits;
   ASSERT_EQ(S_OK, info->get_WaitObject(waits.Receive()));
-  const auto objects = Objects<IDispatch>(waits.get());
+  const auto objects = ObjectsOf<IDispatch>(waits.get());
   ASSERT_EQ(2u, objects.size());
   const auto mutex_object = com::Query<IZorvanMutex>(objects[0].Get());
   EXPECT_EQ(23, Get(mutex_object.Get(), &IZorvanMutex::get_KernelId));

@@ -1,5 +1,6 @@
 #include "support/library.h"
 
+#include "com/bstr.h"
 #include "com/error.h"
 
 Apartment::Apartment(DWORD model) { com::Check(CoInitializeEx(nullptr, model)); }
@@ -45,11 +46,15 @@ com::Ptr<IZVHXAPI> CreateRoot() {
 std::wstring TakeErrorText() {
   com::Ptr<IErrorInfo> info;
   if (GetErrorInfo(0, info.GetAddressOf()) != S_OK || !info) return {};
-  BSTR description = nullptr;
-  info->GetDescription(&description);
-  std::wstring text = description ? description : L"";
-  SysFreeString(description);
-  return text;
+  com::Bstr description;
+  info->GetDescription(description.Receive());
+  // Up to the first NUL, as a client that takes it for a C string reads it.
+  return description.get() ? std::wstring(description.get()) : std::wstring();
+}
+
+bool TakeErrorInfo() {
+  com::Ptr<IErrorInfo> info;
+  return GetErrorInfo(0, info.GetAddressOf()) == S_OK && info;
 }
 
 HRESULT LibraryCanUnloadNow() { return Export<HRESULT()>("DllCanUnloadNow")(); }

@@ -29,6 +29,9 @@ com::Ptr<IZVHXAPI> CreateRoot();
 // The description of the calling thread's error information, which it takes; empty when there is none.
 std::wstring TakeErrorText();
 
+// Takes the calling thread's error information, and tells whether there was any.
+bool TakeErrorInfo();
+
 // The DLL's own exports.
 HRESULT LibraryCanUnloadNow();
 HRESULT LibraryGetClassObject(REFCLSID id, REFIID iid, void** object);

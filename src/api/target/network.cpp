@@ -2,7 +2,6 @@
 #include "api/target.h"
 #include "api/values/network_values.h"
 #include "boundary/network_emulation.h"
-#include "idl/error_codes.h"
 #include "link/text.h"
 
 namespace {
@@ -73,12 +72,7 @@ STDMETHODIMP CHXZVTarget::SetNetworkEmulationParamsFromFile(BSTR bstrFile) {
   return qv::Guarded([&] {
     Kit();
     qv::RequireText(bstrFile);
-    BandwidthControlParam settings{};
-    std::wstring problem;
-    if (!qv::LoadBandwidthControlParamFromFile(qv::Text(bstrFile), settings, problem)) {
-      throw com::Error(HXAPI_COMMS_ERR_VALIDATION_FAILED, problem);
-    }
-    throw qv::Silent{SetNetworkEmulationParams(settings)};
+    throw qv::Silent{SetNetworkEmulationParams(qv::ReadBandwidthControlFile(qv::Text(bstrFile)))};
   });
 }
 

@@ -1,23 +1,6 @@
 #include "api/target.h"
 #include "messages/responses/process.h"
 
-// A target takes one process-lock sink, whichever it is; the check and the registration are one step.
-STDMETHODIMP CHXZVTarget::AdviseProcessLockEvents(IEventProcessLock* pEventSink) {
-  return qv::Guarded([&] {
-    const auto& link = api();
-    qv::RequirePointer(pEventSink);
-    link->Advise<qv::ProcessLockEvents>(pEventSink, handle());
-  });
-}
-
-STDMETHODIMP CHXZVTarget::UnadviseProcessLockEvents(IEventProcessLock* pEventSink) {
-  return qv::Guarded([&] {
-    const auto& link = api();
-    qv::RequirePointer(pEventSink);
-    link->UnadviseAndCancel<qv::ProcessLockEvents>(pEventSink, handle());
-  });
-}
-
 STDMETHODIMP CHXZVTarget::RequestProcessLock(unsigned int uProcessId, BSTR bstrRequester, BSTR* pbstrOwner,
                                              BSTR* pbstrMessage, VARIANT_BOOL* pbAcquired) {
   return qv::Guarded([&] {

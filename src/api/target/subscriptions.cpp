@@ -76,6 +76,24 @@ STDMETHODIMP CHXZVTarget::UnadviseChunkstreamEvents(IEventChunkstream* pEventSin
   return UnadviseOver<qv::ChunkstreamEvents>([this] { return api(); }, handle(), pEventSink);
 }
 
+// A target takes one process-lock sink, whichever it is; the check and the registration are one step. Unlike the
+// other families, an object without a link is refused before a null sink.
+STDMETHODIMP CHXZVTarget::AdviseProcessLockEvents(IEventProcessLock* pEventSink) {
+  return qv::Guarded([&] {
+    const auto& link = api();
+    qv::RequirePointer(pEventSink);
+    link->Advise<qv::ProcessLockEvents>(pEventSink, handle());
+  });
+}
+
+STDMETHODIMP CHXZVTarget::UnadviseProcessLockEvents(IEventProcessLock* pEventSink) {
+  return qv::Guarded([&] {
+    const auto& link = api();
+    qv::RequirePointer(pEventSink);
+    link->UnadviseAndCancel<qv::ProcessLockEvents>(pEventSink, handle());
+  });
+}
+
 STDMETHODIMP CHXZVTarget::AdviseHighFreqFileCopyEvents(IEventHighFreqFileCopy* pEventSink) {
   return AdviseOver<qv::HighFreqFileCopyEvents>([this] { return api(); }, handle(), pEventSink);
 }

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "boundary/compressed_memory.h"
 #include "boundary/conversions.h"
 #include "com/this_module.h"
 #include "messages/responses/breakpoints.h"
@@ -72,6 +73,14 @@ STDMETHODIMP CHXZVProcess::GetMemory(UINT64 nAddress, unsigned int nByteCount, u
     const auto answer = Kit().Call(qv::CGetMemoryRequest{process_id_, nAddress, nByteCount});
     qv::BytesToVariant(answer.ReadData, pBuffer);
     if (pBadCount) *pBadCount = answer.BadBytes;
+  });
+}
+
+STDMETHODIMP CHXZVProcess::GetCompressedMemory(UINT64 nAddress, unsigned int nByteCount, unsigned int nCompression,
+                                               VARIANT_BOOL bDecompress, VARIANT* pBuffer) {
+  return qv::Guarded([&] {
+    qv::RequirePointer(pBuffer);
+    return qv::ReadCompressedMemory(Kit(), process_id_, nAddress, nByteCount, nCompression, bDecompress, pBuffer);
   });
 }
 

@@ -1,5 +1,4 @@
 #include "boundary/network_emulation.h"
-#include "idl/error_codes.h"
 #include "messages/responses/network.h"
 #include "objects/process/process.h"
 
@@ -47,11 +46,6 @@ STDMETHODIMP CHXZVProcess::SetNetworkEmulationParamsFromFile(unsigned int uPolic
   return qv::Guarded([&] {
     Kit();
     qv::RequireText(bstrFile);
-    BandwidthControlParam settings{};
-    std::wstring problem;
-    if (!qv::LoadBandwidthControlParamFromFile(qv::Text(bstrFile), settings, problem)) {
-      throw com::Error(HXAPI_COMMS_ERR_VALIDATION_FAILED, problem);
-    }
-    throw qv::Silent{SetNetworkEmulationParams(uPolicy, settings)};
+    throw qv::Silent{SetNetworkEmulationParams(uPolicy, qv::ReadBandwidthControlFile(qv::Text(bstrFile)))};
   });
 }

@@ -2,21 +2,22 @@
 
 namespace qv::asan {
 
-HRESULT OutShare(IASanStackTrace** out, const Stack& stack) {
-  if (!stack) {
+namespace {
+
+template <class T, class I, class Share>
+HRESULT OutShareAs(I** out, const Share& share) {
+  if (!share) {
     if (out) *out = nullptr;
     return S_FALSE;
   }
-  return OutNew<CHXZVASanStackTrace>(out, stack);
+  return OutNew<T>(out, share);
 }
 
-HRESULT OutShare(IASanThreadInfo** out, const Thread& thread) {
-  if (!thread) {
-    if (out) *out = nullptr;
-    return S_FALSE;
-  }
-  return OutNew<CHXZVASanThreadInfo>(out, thread);
-}
+}  // namespace
+
+HRESULT OutShare(IASanStackTrace** out, const Stack& stack) { return OutShareAs<CHXZVASanStackTrace>(out, stack); }
+
+HRESULT OutShare(IASanThreadInfo** out, const Thread& thread) { return OutShareAs<CHXZVASanThreadInfo>(out, thread); }
 
 HRESULT OutCallStack(IASanStackTrace** out, const Stack& stack) {
   if (!stack) return E_UNEXPECTED;
