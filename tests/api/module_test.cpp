@@ -1,7 +1,5 @@
 // The DLL as a COM server: its registration, its class object, creation and clients of both apartment kinds.
 
-#include <tlhelp32.h>
-
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -11,6 +9,7 @@
 #include "com/object.h"
 #include "com/registrar.h"
 #include "link/deadline.h"
+#include "support/footprint.h"
 
 namespace {
 
@@ -150,17 +149,6 @@ TEST(ClassObjectTest, ServesOnlyItsClass) {
   EXPECT_EQ(nullptr, object);
   EXPECT_EQ(E_POINTER, LibraryGetClassObject(CLSID_ZVHXAPI, IID_IClassFactory, nullptr));
   EXPECT_EQ(S_OK, LibraryCanUnloadNow());
-}
-
-size_t ThreadCount() {
-  const com::Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-  THREADENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  size_t count = 0;
-  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
-    count += entry.th32OwnerProcessID == GetCurrentProcessId();
-  }
-  return count;
 }
 
 // Where no server runs and none can be found: an empty search path and an empty current directory.

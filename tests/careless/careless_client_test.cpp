@@ -31,6 +31,7 @@
 #include "careless/answers.h"
 #include "careless/walker.h"
 #include "support/mutator.h"
+#include "support/run_settings.h"
 #include "support/sanitizer_reports.h"
 
 namespace careless {
@@ -154,10 +155,7 @@ class CarelessClientTest : public ApiTest, public testing::WithParamInterface<An
   std::atomic<uint64_t> mutated = 0;
   const std::vector<Bytes> reports = report::OneOfEveryKind();
   std::atomic<size_t> current_report = 0;  // The one that the threads' memory holds.
-  const uint64_t seed = [] {
-    const char* value = std::getenv("HEXVANE_SEED");
-    return value && *value ? std::strtoull(value, nullptr, 10) : 1;
-  }();
+  const uint64_t seed = RunSetting("HEXVANE_SEED", 1);
 };
 
 com::Ptr<ITypeLib> LibraryTypes() {

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -24,6 +23,7 @@
 #include "support/bytes.h"
 #include "support/crash_note.h"
 #include "support/mutator.h"
+#include "support/run_settings.h"
 
 namespace fuzz {
 namespace {
@@ -35,11 +35,6 @@ using std::chrono::steady_clock;
 constexpr size_t kFixedAllocation = 16 * 1024;
 constexpr auto kLongestRead = std::chrono::seconds(1);
 constexpr size_t kMostReportedFailures = 10;
-
-size_t Setting(const char* name, size_t fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
 
 // Kinds of input keep their cases when others are added: each case's seed depends on the kind's name, not its place.
 uint64_t NameHash(const std::string& name) {
@@ -90,9 +85,9 @@ class HostileBytes : public testing::TestWithParam<InputKind> {};
 
 TEST_P(HostileBytes, EveryMutationIsReadSafelyAndInProportion) {
   const InputKind& kind = GetParam();
-  const uint64_t seed = Setting("HEXVANE_SEED", 1);
+  const uint64_t seed = RunSetting("HEXVANE_SEED", 1);
   // Rounded up, so that the kinds share at least the number asked for.
-  const size_t mutations = (Setting("HEXVANE_MUTATIONS", 40000) + InputKinds().size() - 1) / InputKinds().size();
+  const size_t mutations = (RunSetting("HEXVANE_MUTATIONS", 40000) + InputKinds().size() - 1) / InputKinds().size();
 
   const std::vector<Input> samples = kind.samples();
   ASSERT_FALSE(samples.empty());

@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <thread>
 
 #include "events/event_fixture.h"
-#include "stress/footprint.h"
 #include "stress/storm_server.h"
+#include "support/footprint.h"
+#include "support/run_settings.h"
 
 namespace storm {
 namespace {
@@ -30,11 +30,6 @@ constexpr int kCallingThreads = 4;
 constexpr size_t kEventsAtOnce = 100;
 // The heap grows and shrinks by whole blocks, and other threads of the process allocate meanwhile.
 constexpr size_t kPrivateBytesSlack = 512 * 1024;
-
-size_t Setting(const char* name, size_t fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
 
 void ExpectAsBefore(const Footprint& before, const std::string& after) {
   const Footprint now = SettledFootprint(before);
@@ -62,7 +57,7 @@ class LeakTest : public testing::Test {
 };
 
 TEST_F(LeakTest, CallsAndEventsLeaveNothingBehind) {
-  const size_t calls = Setting("HEXVANE_CALLS", 10000);
+  const size_t calls = RunSetting("HEXVANE_CALLS", 10000);
   com::Ptr<IZVHXAPI> root = CreateRoot();
   ASSERT_EQ(S_OK, root->CheckCompatibility(21));
   com::Ptr<ITarget> target;
@@ -123,7 +118,7 @@ bool UnloadsWhenUnused() {
 }
 
 TEST_F(LeakTest, RoundsOfCreateAdviseDisposeAndReleaseLeaveNothingBehindAndTheLibraryUnloads) {
-  const size_t rounds = Setting("HEXVANE_ROUNDS", 100);
+  const size_t rounds = RunSetting("HEXVANE_ROUNDS", 100);
   RegisterLibraryAndUnloadIt();
   ASSERT_FALSE(IsLoaded());
 

@@ -28,6 +28,7 @@
 
 #include "events/event_fixture.h"
 #include "stress/storm_server.h"
+#include "support/run_settings.h"
 
 namespace storm {
 namespace {
@@ -43,11 +44,6 @@ constexpr uint32_t kConsoleOutput = 0x58386DC9;
 constexpr uint32_t kCacheUpdate = 0x0EB0141C;
 constexpr uint32_t kEventFilterChanged = 0x371D3357;
 constexpr uint32_t kTargetAdded = 0x15DE5E3E;
-
-size_t Setting(const char* name, size_t fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
 
 std::string Narrow(const std::wstring& text) { return {text.begin(), text.end()}; }
 
@@ -322,7 +318,7 @@ class StormTest : public testing::Test {
     for (std::thread& worker : workers) worker.join();
   }
 
-  const size_t seed_ = Setting("HEXVANE_SEED", 1);
+  const size_t seed_ = RunSetting("HEXVANE_SEED", 1);
 
   Apartment apartment;
   StormServer server;
@@ -391,7 +387,7 @@ Moment PickMoment(std::mt19937& random) {
 }
 
 TEST_F(StormTest, EveryCallGetsItsOwnAnswerOrALinkFailureAndTheSubscriptionsMatchTheSinks) {
-  const size_t drops = Setting("HEXVANE_DROPS", 30);
+  const size_t drops = RunSetting("HEXVANE_DROPS", 30);
   const auto start = std::chrono::steady_clock::now();
 
   // Every connect has at least this subscription to renew.

@@ -11,6 +11,9 @@ struct Footprint {
   size_t handles = 0;
 };
 
+// The threads of this process, from a Toolhelp snapshot.
+size_t ThreadCount();
+
 Footprint MeasureFootprint();
 
 // Measures until threads and handles are no more than in `before`, or a while has passed: the threads of a connection,

@@ -1,4 +1,4 @@
-#include "stress/footprint.h"
+#include "support/footprint.h"
 
 #include <windows.h>
 // After windows.h.
@@ -32,7 +32,9 @@ size_t PrivateBytes() {
   return std::max(counters.PrivateUsage, counters.PagefileUsage);
 }
 
-size_t Threads() {
+}  // namespace
+
+size_t ThreadCount() {
   const com::Handle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
   THREADENTRY32 entry{};
   entry.dwSize = sizeof entry;
@@ -42,6 +44,8 @@ size_t Threads() {
   }
   return count;
 }
+
+namespace {
 
 size_t Handles() {
   std::vector<uint8_t> buffer(1 << 20);
@@ -66,7 +70,7 @@ size_t Handles() {
 Footprint MeasureFootprint() {
   // Handles first: the snapshot of threads takes one for a moment.
   const size_t handles = Handles();
-  return {PrivateBytes(), Threads(), handles};
+  return {PrivateBytes(), ThreadCount(), handles};
 }
 
 Footprint SettledFootprint(const Footprint& before) {
