@@ -1,5 +1,6 @@
 // The target's applications, its process snapshot and its thread names, through the DLL.
 
+#include "com/handle.h"
 #include "process_fixture.h"
 #include "support/temp_file.h"
 
@@ -74,9 +75,8 @@ Bytes LoadFields(std::wstring_view device, std::wstring_view path, uint32_t flag
 class LocalFile {
  public:
   LocalFile() : name_(L"hexvane-load-" + std::to_wstring(GetCurrentProcessId()) + L".elf") {
-    const HANDLE file = CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    EXPECT_NE(INVALID_HANDLE_VALUE, file);
-    CloseHandle(file);
+    const com::Handle file(CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    EXPECT_TRUE(file);
   }
   ~LocalFile() { DeleteFileW(name_.c_str()); }
   const std::wstring& name() const { return name_; }

@@ -8,6 +8,7 @@
 
 #include "api/target.h"
 #include "boundary/error_info.h"
+#include "com/handle.h"
 #include "com/object.h"
 #include "idl/error_codes.h"
 #include "link/host_address.h"
@@ -27,7 +28,8 @@ class HostPathsTest : public testing::Test {
     CreateDirectoryW(base.c_str(), nullptr);
     CreateDirectoryW((base + L"\\Work").c_str(), nullptr);
     CreateDirectoryW((base + L"\\Pkg").c_str(), nullptr);
-    CloseHandle(CreateFileW((base + L"\\Pkg\\Data.PKG").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const com::Handle data(
+        CreateFileW((base + L"\\Pkg\\Data.PKG").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     SetEnvironmentVariableW(L"HV_PKG", (base + L"\\pkg").c_str());
     SetEnvironmentVariableW(L"HV_OUTER", L"%HV_PKG%");
     SetEnvironmentVariableW(L"HV_SELF", L"%HV_SELF%a");

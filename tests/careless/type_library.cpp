@@ -36,10 +36,8 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
       continue;
     }
     const TypeAttr described = AttributesOf(info.Get());
-    BSTR name = nullptr;
-    com::Check(info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr));
-    const com::Bstr interface_name(name ? std::wstring_view(name) : L"");
-    SysFreeString(name);
+    com::Bstr interface_name;
+    com::Check(info->GetDocumentation(MEMBERID_NIL, interface_name.Receive(), nullptr, nullptr, nullptr));
     if (!seen.insert(std::wstring(interface_name.view())).second) continue;
 
     Interface& in = interfaces.emplace_back(Interface{described->guid, Narrow(interface_name.view()), dual, {}});
@@ -48,10 +46,8 @@ std::vector<Interface> InterfacesOf(ITypeLib* library) {
       FUNCDESC* raw = nullptr;
       com::Check(info->GetFuncDesc(function, &raw));
       const FuncDesc description(info.Get(), raw);
-      BSTR member_name = nullptr;
-      com::Check(info->GetDocumentation(description->memid, &member_name, nullptr, nullptr, nullptr));
-      const com::Bstr owned_name(member_name ? std::wstring_view(member_name) : L"");
-      SysFreeString(member_name);
+      com::Bstr owned_name;
+      com::Check(info->GetDocumentation(description->memid, owned_name.Receive(), nullptr, nullptr, nullptr));
       const char* prefix = description->invkind == INVOKE_PROPERTYGET      ? "get_"
                            : description->invkind == INVOKE_PROPERTYPUT    ? "put_"
                            : description->invkind == INVOKE_PROPERTYPUTREF ? "putref_"
